@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian or Ubuntu), then configures and builds Lumiweave into build/.
+# With --test it also installs what the tests need (an X server and the tools that drive it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    sudo=()
+    [[ "$(id -u)" -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "canvas/RasterCanvas.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <functional>
+
+// Shows the raster canvas in the window, beneath every control but the prompt, whose pixels show
+// through where nothing has been drawn yet. While a run blocks the event loop, drawing is put on
+// the screen at display rate rather than once per primitive.
+class CanvasView final : public QWidget {
+  public:
+    CanvasView(RasterCanvas& canvas, QWidget* parent);
+
+    // Puts everything drawn so far on the screen now.
+    void present();
+    // Called after every present made while the event loop is blocked.
+    void setAfterPresent(std::function<void()> afterPresent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void painted(const QRect& rect);
+
+    RasterCanvas& canvas_;
+    QRect dirty_;
+    bool flushQueued_ = false;
+    QElapsedTimer sincePresent_;
+    std::function<void()> afterPresent_;
+};

@@ -1,0 +1,138 @@
+#include "Window.h"
+
+#include "app/layout.h"
+#include "app/previewWave.h"
+#include "app/settingsHandlers.h"
+#include "canvas/colours.h"
+#include "canvas/controlNames.h"
+#include "run/busyWork.h"
+#include "run/runPathSum.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+const QString webAddress = QStringLiteral("https://lumiweave.org");
+// The client area when the window is not maximised.
+constexpr QSize restoredSize(782, 541);
+// A run draws down to y = 630 and right of x = 700, beyond the restored client area.
+constexpr QSize smallestImage(800, 640);
+
+QSize initialImageSize() {
+    QSize size = smallestImage;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.expandedTo(screen->size());
+    return size;
+}
+
+// Unwinds a run when the window is closed in the middle of it.
+struct RunAborted {};
+
+} // namespace
+
+Window::Window() : canvas_(initialImageSize()), controls_(*this, canvas_) {
+    setObjectName(ctl::frmLumiweave);
+    setWindowTitle(QStringLiteral("Lumiweave  - ") + webAddress);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, resolveColour(backgroundGrey));
+    setPalette(background);
+    setAutoFillBackground(true);
+    resize(restoredSize);
+    canvas_.setClientSize(restoredSize);
+
+    buildControls(*this);
+    view_ = new CanvasView(canvas_, this);
+    view_->setGeometry(rect());
+    // The prompt lies beneath the drawing; every other control lies over it.
+    view_->lower();
+    findChild<QWidget*>(ctl::labKlepnete)->lower();
+    view_->setAfterPresent([this] { serveWindowSystem(); });
+
+    connectHandlers();
+    loadSettings(controls_);
+    // What the loading drew is never seen: the window opens with an empty canvas.
+    canvas_.wipe();
+    findChild<QWidget*>(ctl::cmdStart)->setFocus();
+}
+
+void Window::connectHandlers() {
+    const auto onClick = [this](const char* name, auto handler) {
+        connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, handler);
+    };
+    const char* kinkOptions[] = {ctl::op0z, ctl::op1z, ctl::op2z, ctl::op3z, ctl::op4z,
+                                 ctl::op5z, ctl::op6z, ctl::op7z, ctl::op8z};
+    for (int kinks = 0; kinks <= 8; ++kinks)
+        onClick(kinkOptions[kinks], [this, kinks] { onKinkOptionClick(controls_, kinks); });
+    const std::pair<const char*, int> pathOptions[] = {{ctl::op1, 1},   {ctl::op5, 5},
+                                                       {ctl::op10, 10}, {ctl::op20, 20},
+                                                       {ctl::op50, 50}, {ctl::op100, 100}};
+    for (const auto& [name, paths] : pathOptions)
+        onClick(name, [this, paths] { onPathsOptionClick(controls_, paths); });
+    const std::pair<const char*, int> speedOptions[] = {
+        {ctl::opRychla, 1}, {ctl::opPomalejsi, 2000}, {ctl::opPomala, 4000}};
+    for (const auto& [name, slowdown] : speedOptions)
+        onClick(name, [this, slowdown] { onSpeedOptionClick(controls_, slowdown); });
+    onClick(ctl::opCerveny, [this] { onRedClick(controls_, canvas_); });
+    onClick(ctl::opModry, [this] { onBlueClick(controls_, canvas_); });
+    onClick(ctl::cmdStart, [this] { startRun(); });
+    onClick(ctl::cmdKonec, [this] { controls_.closeWindow(); });
+    connect(findChild<QScrollBar*>(ctl::HScroll1), &QScrollBar::valueChanged, this,
+            [this] { onScrollChange(controls_); });
+}
+
+void Window::startRun() {
+    if (running_)
+        return;
+    running_ = true;
+    RunContext ctx{canvas_, controls_, random_, [this](std::int64_t steps) {
+                       if (steps <= 0)
+                           return;
+                       // Whatever the delay holds back must be on the screen while it waits.
+                       view_->present();
+                       busyWork(steps);
+                   }};
+    try {
+        runPathSum(ctx);
+        running_ = false;
+        view_->present();
+    } catch (const RunAborted&) {
+        running_ = false;
+        close();
+    }
+}
+
+void Window::serveWindowSystem() {
+    if (!running_ || serving_)
+        return;
+    // Repaints and the window system's requests, but no clicks or keys: the settings a run
+    // reads cannot change under it.
+    serving_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    serving_ = false;
+    if (closeRequested_)
+        throw RunAborted{};
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    canvas_.setClientSize(size());
+    canvas_.ensureImageSize(size());
+    if (view_)
+        view_->setGeometry(rect());
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        // Unwind the run first; it closes the window when it has.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

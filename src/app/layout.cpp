@@ -1,0 +1,207 @@
+#include "layout.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/colours.h"
+#include "canvas/controlNames.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <optional>
+
+namespace {
+
+enum class Kind { Frame, Option, TextBox, Label, Button, ScrollBar, Picture };
+
+struct FontSpec {
+    const char* family;
+    double points;
+    bool bold;
+};
+
+// The window's default user-interface font: 8-point sans serif.
+constexpr FontSpec uiFont{"Arial", 8, false};
+constexpr FontSpec tnr12b{"Times New Roman", 12, true};
+constexpr FontSpec tnr975{"Times New Roman", 9.75, false};
+
+constexpr Colour grey = backgroundGrey;
+
+struct ControlSpec {
+    Kind kind;
+    const char* name;
+    const char* parent; // nullptr: the window itself
+    const char* text;
+    int left, top, width, height; // twips
+    FontSpec font = uiFont;
+    std::optional<Colour> background = grey;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool border = true;
+    bool visible = true;
+};
+
+constexpr int twipsPerPixel = 15;
+
+// In stacking order: later controls lie over earlier ones.
+const ControlSpec controlSpecs[] = {
+    // The settings panel.
+    {Kind::Frame, ctl::frmPocet, nullptr, "Počet tras v koridoru", 240, 240, 2415, 735, tnr12b},
+    {Kind::Option, ctl::op1, ctl::frmPocet, "1", 120, 240, 495, 195},
+    {Kind::Option, ctl::op5, ctl::frmPocet, "5", 720, 240, 375, 255},
+    {Kind::Option, ctl::op10, ctl::frmPocet, "10", 1320, 240, 495, 195},
+    {Kind::Option, ctl::op20, ctl::frmPocet, "20", 120, 480, 495, 195},
+    {Kind::Option, ctl::op50, ctl::frmPocet, "50", 720, 480, 495, 195},
+    {Kind::Option, ctl::op100, ctl::frmPocet, "100", 1320, 480, 615, 195},
+    {Kind::Frame, ctl::frnPocetZlomu, nullptr, "Počet zlomů trasy", 2760, 240, 2055, 1095, tnr12b},
+    {Kind::Option, ctl::op0z, ctl::frnPocetZlomu, "0", 120, 240, 495, 255},
+    {Kind::Option, ctl::op1z, ctl::frnPocetZlomu, "1", 840, 240, 495, 195},
+    {Kind::Option, ctl::op2z, ctl::frnPocetZlomu, "2", 1440, 240, 495, 255},
+    {Kind::Option, ctl::op3z, ctl::frnPocetZlomu, "3", 120, 480, 495, 195},
+    {Kind::Option, ctl::op4z, ctl::frnPocetZlomu, "4", 840, 480, 375, 195},
+    {Kind::Option, ctl::op5z, ctl::frnPocetZlomu, "5", 1440, 480, 495, 195},
+    {Kind::Option, ctl::op6z, ctl::frnPocetZlomu, "6", 120, 720, 375, 195},
+    {Kind::Option, ctl::op7z, ctl::frnPocetZlomu, "7", 840, 720, 495, 255},
+    {Kind::Option, ctl::op8z, ctl::frnPocetZlomu, "8", 1440, 720, 375, 255},
+    {Kind::Frame, ctl::frmKmitocet, nullptr, "Kmitočet", 4920, 240, 1575, 1095, tnr12b},
+    {Kind::Option, ctl::opCerveny, ctl::frmKmitocet, "Red", 120, 360, 855, 195, uiFont,
+     Canvas::rgb(255, 0, 0)},
+    {Kind::Option, ctl::opModry, ctl::frmKmitocet, "Blue", 120, 720, 855, 195, uiFont,
+     Canvas::rgb(192, 192, 255)},
+    {Kind::TextBox, ctl::nKmitocet, nullptr, "Text1", 6000, 840, 375, 165,
+     {"MS Sans Serif", 8.25, true}, grey, Qt::AlignHCenter, false},
+    {Kind::TextBox, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
+     {"Times New Roman", 15.75, true}, grey, Qt::AlignLeft, false},
+    {Kind::ScrollBar, ctl::HScroll1, nullptr, "", 6720, 360, 1815, 255, uiFont, std::nullopt},
+    {Kind::Button, ctl::cmdStart, nullptr, "Start", 9600, 120, 975, 480,
+     {"Times New Roman", 18, true}, std::nullopt},
+    {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
+     {"Times New Roman", 14.25, true}, std::nullopt},
+    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačitko Start", 1680, 3240, 5535, 615,
+     {"Times New Roman", 24, true}, grey, Qt::AlignHCenter},
+
+    // Hidden text boxes that hold the settings and a run's intermediate results.
+    {Kind::TextBox, ctl::nPocet, nullptr, "nPocet", 3000, 0, 855, 285, uiFont, buttonFace,
+     Qt::AlignLeft, true, false},
+    {Kind::TextBox, ctl::nTrajektorie, nullptr, "nTrajektorie", 120, 0, 975, 285, uiFont, grey,
+     Qt::AlignLeft, true, false},
+    {Kind::TextBox, ctl::nSpomaleni, nullptr, "Spomaleni", 4320, 1560, 855, 285, uiFont,
+     std::nullopt, Qt::AlignLeft, true, false},
+    {Kind::TextBox, ctl::nPomer, nullptr, "nPomer", 3960, 0, 735, 285, uiFont, grey,
+     Qt::AlignHCenter, true, false},
+    {Kind::TextBox, ctl::nHorizDelka, nullptr, "nHorizDelka", 120, 3000, 975, 285, uiFont, grey,
+     Qt::AlignLeft, true, false},
+
+    // The speed frame, which only the loading uses.
+    {Kind::Frame, ctl::frmAnimace, nullptr, "Animace", 1920, 2160, 1215, 1095, tnr12b, grey,
+     Qt::AlignLeft, true, false},
+    {Kind::Option, ctl::opRychla, ctl::frmAnimace, "Rychlá", 120, 240, 975, 255},
+    {Kind::Option, ctl::opPomalejsi, ctl::frmAnimace, "Pomalejší", 120, 480, 975, 255},
+    {Kind::Option, ctl::opPomala, ctl::frmAnimace, "Pomalá", 120, 720, 975, 255},
+
+    // Captions of the diagrams, shown by the first run.
+    {Kind::TextBox, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 375, tnr12b, grey,
+     Qt::AlignLeft, false, false},
+    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 840, 615, 255, uiFont, grey, Qt::AlignLeft,
+     false, false},
+    {Kind::TextBox, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
+     tnr12b, grey, Qt::AlignLeft, false, false},
+    {Kind::TextBox, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1695, 285, tnr12b, grey,
+     Qt::AlignLeft, false, false},
+    {Kind::Label, ctl::labZdroj, nullptr, "Zdroj", 240, 3360, 855, 735, tnr12b, grey,
+     Qt::AlignHCenter, true, false},
+    {Kind::Label, ctl::labDetektor, nullptr, "Detektor ", 2040, 1440, 975, 615, tnr12b, grey,
+     Qt::AlignHCenter, true, false},
+    {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855,
+     tnr12b, grey, Qt::AlignHCenter, true, false},
+    {Kind::Label, ctl::labPocetZlomu, nullptr, "Počet zlomů trasy", 8040, 360, 1935, 255, tnr12b,
+     grey, Qt::AlignLeft, true, false},
+    {Kind::Label, ctl::labRadiusvektorTrasy, nullptr, "Radiusvektory fotonu v koridorech", 2520,
+     7680, 3855, 375, tnr12b, grey, Qt::AlignHCenter, true, false},
+    {Kind::Label, ctl::lab0X, nullptr, "0", 1680, 4920, 255, 255, tnr975, grey, Qt::AlignLeft,
+     true, false},
+    {Kind::Label, ctl::lab4X, nullptr, "4", 2280, 4920, 375, 255, tnr975, grey, Qt::AlignLeft,
+     true, false},
+    {Kind::Label, ctl::lab8X, nullptr, "8", 3360, 4920, 255, 255, tnr975, grey, Qt::AlignLeft,
+     true, false},
+    {Kind::Label, ctl::lab1Y, nullptr, "1", 2520, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
+     false},
+    {Kind::Label, ctl::lab3Y, nullptr, "2", 2040, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
+     false},
+    {Kind::Label, ctl::lab5Y, nullptr, "3", 1680, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
+     false},
+};
+
+QFont fontOf(const FontSpec& spec) {
+    QFont font(QString::fromUtf8(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+    case Kind::Frame:
+        return new QGroupBox(text, parent);
+    case Kind::Option:
+        return new QRadioButton(text, parent);
+    case Kind::TextBox: {
+        auto* box = new QLineEdit(text, parent);
+        box->setFrame(spec.border);
+        box->setAlignment(spec.alignment | Qt::AlignVCenter);
+        return box;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        label->setAlignment(spec.alignment | Qt::AlignTop);
+        return label;
+    }
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::ScrollBar: {
+        auto* bar = new QScrollBar(Qt::Horizontal, parent);
+        bar->setRange(1, 4000);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(1);
+        // Change comes when a drag of the thumb ends, not while it moves.
+        bar->setTracking(false);
+        return bar;
+    }
+    case Kind::Picture:
+        return new QLabel(parent);
+    }
+    return nullptr;
+}
+
+void applyBackground(QWidget& widget, const ControlSpec& spec) {
+    if (!spec.background)
+        return;
+    QPalette palette = widget.palette();
+    const QColor colour = resolveColour(*spec.background);
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+void buildControls(QWidget& window) {
+    for (const ControlSpec& spec : controlSpecs) {
+        QWidget* parent =
+            spec.parent ? window.findChild<QWidget*>(QString::fromUtf8(spec.parent)) : &window;
+        QWidget* widget = createWidget(spec, parent);
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        widget->setFont(fontOf(spec.font));
+        applyBackground(*widget, spec);
+        widget->setGeometry(spec.left / twipsPerPixel, spec.top / twipsPerPixel,
+                            spec.width / twipsPerPixel, spec.height / twipsPerPixel);
+        widget->setVisible(spec.visible);
+    }
+}

@@ -1,0 +1,29 @@
+#include "settingsHandlers.h"
+
+#include "canvas/Controls.h"
+#include "canvas/controlNames.h"
+#include "canvas/numberText.h"
+
+void onKinkOptionClick(Controls& controls, int kinks) {
+    controls.setText(ctl::nPocet, wholeText(kinks));
+    controls.setVisible(ctl::nCornu, false);
+}
+
+void onPathsOptionClick(Controls& controls, int paths) {
+    controls.setText(ctl::nTrajektorie, wholeText(paths));
+}
+
+void onSpeedOptionClick(Controls& controls, int slowdown) {
+    controls.setText(ctl::nSpomaleni, wholeText(slowdown));
+}
+
+void onScrollChange(Controls& controls) {
+    controls.setText(ctl::nSpomaleni, wholeText(controls.scrollValue(ctl::HScroll1)));
+}
+
+void loadSettings(Controls& controls) {
+    controls.select(ctl::op8z);
+    controls.select(ctl::op100);
+    controls.select(ctl::opModry);
+    controls.select(ctl::opRychla);
+}

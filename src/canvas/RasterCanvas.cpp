@@ -1,0 +1,99 @@
+#include "RasterCanvas.h"
+
+#include "colours.h"
+
+#include <QPen>
+#include <algorithm>
+
+namespace {
+constexpr double twipsPerPixel = 15.0;
+}
+
+RasterCanvas::RasterCanvas(QSize size)
+    : image_(size, QImage::Format_ARGB32_Premultiplied), clientSize_(size),
+      foreground_(buttonShadow) {
+    image_.fill(Qt::transparent);
+    painter_ = std::make_unique<QPainter>(&image_);
+}
+
+RasterCanvas::~RasterCanvas() { painter_->end(); }
+
+void RasterCanvas::setUnit(Unit unit) { unit_ = unit; }
+
+double RasterCanvas::pixelsPerUnit() const {
+    return unit_ == Unit::Twip ? 1.0 / twipsPerPixel : 1.0;
+}
+
+float RasterCanvas::canvasWidth() const {
+    return static_cast<float>(clientSize_.width() / pixelsPerUnit());
+}
+
+void RasterCanvas::setPenWidth(std::int16_t width) { penWidth_ = std::max<int>(width, 1); }
+
+void RasterCanvas::setFillStyle(FillStyle style) { fillStyle_ = style; }
+
+void RasterCanvas::setFillColor(Colour colour) { fillColour_ = colour; }
+
+void RasterCanvas::preparePen(std::optional<Colour> colour) {
+    // Square caps, Qt's default, so that even a line far shorter than a pixel paints one.
+    QPen pen(resolveColour(colour.value_or(foreground_)), penWidth_, Qt::SolidLine,
+             Qt::SquareCap, Qt::MiterJoin);
+    painter_->setPen(pen);
+}
+
+void RasterCanvas::drawLine(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    const double scale = pixelsPerUnit();
+    const QPointF from(x1 * scale, y1 * scale);
+    const QPointF to(x2 * scale, y2 * scale);
+    preparePen(colour);
+    painter_->drawLine(from, to);
+    painted(QRectF(from, to).normalized());
+}
+
+void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colour> colour) {
+    const double scale = pixelsPerUnit();
+    const QPointF centre(x * scale, y * scale);
+    const double r = radius * scale;
+    preparePen(colour);
+    if (fillStyle_ == FillStyle::Solid)
+        painter_->setBrush(resolveColour(fillColour_));
+    else
+        painter_->setBrush(Qt::NoBrush);
+    painter_->drawEllipse(centre, r, r);
+    painted(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+}
+
+void RasterCanvas::painted(const QRectF& bounds) {
+    if (!paintedListener_)
+        return;
+    const int margin = penWidth_ + 2;
+    paintedListener_(bounds.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+}
+
+void RasterCanvas::setClientSize(QSize size) { clientSize_ = size; }
+
+void RasterCanvas::ensureImageSize(QSize size) {
+    const QSize wanted = image_.size().expandedTo(size);
+    if (wanted == image_.size())
+        return;
+    painter_->end();
+    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    {
+        QPainter copy(&grown);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+    painter_->begin(&image_);
+}
+
+void RasterCanvas::wipe() {
+    painter_->end();
+    image_.fill(Qt::transparent);
+    painter_->begin(&image_);
+}
+
+void RasterCanvas::setPaintedListener(std::function<void(const QRect&)> listener) {
+    paintedListener_ = std::move(listener);
+}

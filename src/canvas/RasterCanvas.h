@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+// The canvas as a raster image that keeps every pixel drawn into it: aliased, opaque primitives,
+// single-precision coordinates, 15 twips to a pixel. Pixels never drawn stay transparent, so
+// whatever lies beneath the canvas shows through them.
+class RasterCanvas final : public Canvas {
+  public:
+    explicit RasterCanvas(QSize size);
+    ~RasterCanvas() override;
+
+    void setUnit(Unit unit) override;
+    float canvasWidth() const override;
+    void setPenWidth(std::int16_t width) override;
+    void drawLine(float x1, float y1, float x2, float y2,
+                  std::optional<Colour> colour = std::nullopt) override;
+    void drawCircle(float x, float y, float radius,
+                    std::optional<Colour> colour = std::nullopt) override;
+    void setFillStyle(FillStyle style) override;
+    void setFillColor(Colour colour) override;
+
+    Unit unit() const { return unit_; }
+    // Pixels a unit of the current coordinates covers: 1 for pixels, 1/15 for twips.
+    double pixelsPerUnit() const;
+
+    // The client area the canvas stands for; canvasWidth follows its width.
+    void setClientSize(QSize size);
+    // Grows the image (keeping its pixels) so that it covers at least size.
+    void ensureImageSize(QSize size);
+    // Makes every pixel transparent again: what was drawn before the window was shown is lost.
+    void wipe();
+
+    const QImage& image() const { return image_; }
+    // Told of the device rectangle every primitive may have touched.
+    void setPaintedListener(std::function<void(const QRect&)> listener);
+
+  private:
+    void preparePen(std::optional<Colour> colour);
+    void painted(const QRectF& bounds);
+
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QSize clientSize_;
+    Unit unit_ = Unit::Twip;
+    int penWidth_ = 1;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    Colour fillColour_ = Canvas::rgb(0, 0, 0);
+    Colour foreground_;
+    std::function<void(const QRect&)> paintedListener_;
+};

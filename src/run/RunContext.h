@@ -1,0 +1,17 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "canvas/Controls.h"
+#include "run/RandomSource.h"
+
+#include <cstdint>
+#include <functional>
+
+// What a run talks to: the canvas, the window's controls, the random source, and the busy wait
+// that paces kink delays and corridor pauses (given the number of steps to run; 0 means none).
+struct RunContext {
+    Canvas& canvas;
+    Controls& controls;
+    RandomSource& random;
+    std::function<void(std::int64_t steps)> busyWait;
+};

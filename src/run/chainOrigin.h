@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+struct ChainOrigin {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const ChainOrigin&, const ChainOrigin&) = default;
+};
+
+// Where the global arrow chain starts, looked up by the kink-count text and, for 0 to 3 kinks,
+// the frequency text, both compared as texts. No origin for a kink text outside "0" to "8", nor
+// for 0 to 3 kinks with a frequency text that is neither blue nor red.
+std::optional<ChainOrigin> chooseChainOrigin(const QString& kinkText, const QString& frequencyText,
+                                             int detectorX);

@@ -1,0 +1,11 @@
+#include "frequency.h"
+
+#include "canvas/numberText.h"
+
+Light classifyFrequency(const QString& text) {
+    if (text == wholeText(1))
+        return Light::Blue;
+    if (text == halfText())
+        return Light::Red;
+    return Light::Other;
+}

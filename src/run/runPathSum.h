@@ -1,0 +1,7 @@
+#pragma once
+
+#include "run/RunContext.h"
+
+// One complete run of the demonstration, from clearing the canvas to the final annotations. It
+// returns when the run is done; it never returns to the event loop on its own.
+void runPathSum(RunContext& ctx);

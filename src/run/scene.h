@@ -1,0 +1,13 @@
+#pragma once
+
+#include "run/RunState.h"
+
+class Canvas;
+
+// Paints the path area and the bar chart's area background grey: rows 280 to 630 from x = 5 to
+// the canvas's right edge, and rows 0 to 580 from x = 0 to 545. The dispersion chart, right of
+// 545 and above 280, is left alone so that its markers accumulate from run to run.
+void clearDrawingRegions(Canvas& canvas);
+
+// The source and the detector as dark-grey rings, and the straight line between them.
+void drawScene(Canvas& canvas, const RunState& state);
