@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <limits>
 
 namespace {
 // About one frame of a fast display: presenting more often costs time and shows nothing more.
@@ -10,6 +11,8 @@ constexpr qint64 presentIntervalNs = 8'000'000;
 
 CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The image covers every pixel of the view: nothing beneath needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setPaintedListener([this](const QRect& rect) { painted(rect); });
     sincePresent_.start();
 }
@@ -18,34 +21,65 @@ void CanvasView::setAfterPresent(std::function<void()> afterPresent) {
     afterPresent_ = std::move(afterPresent);
 }
 
+namespace {
+
+qint64 area(const QRect& rect) {
+    return qint64(rect.width()) * rect.height();
+}
+
+// Adds rect to the one dirty rectangle it grows least; an empty slot counts as growing by rect.
+void addDirty(std::array<QRect, 4>& dirty, const QRect& rect) {
+    std::size_t best = 0;
+    qint64 bestGrowth = std::numeric_limits<qint64>::max();
+    for (std::size_t i = 0; i < dirty.size(); ++i) {
+        const qint64 growth =
+            dirty[i].isEmpty() ? area(rect) : area(dirty[i].united(rect)) - area(dirty[i]);
+        if (growth < bestGrowth) {
+            bestGrowth = growth;
+            best = i;
+        }
+    }
+    dirty[best] = dirty[best].united(rect);
+}
+
+} // namespace
+
 void CanvasView::painted(const QRect& rect) {
-    dirty_ = dirty_.united(rect);
-    if (sincePresent_.nsecsElapsed() >= presentIntervalNs) {
-        present();
-        return;
+    addDirty(dirty_, rect);
+    // A primitive takes about a microsecond: looking at the clock every few is often enough.
+    if (++sinceClockCheck_ >= 16) {
+        sinceClockCheck_ = 0;
+        if (sincePresent_.nsecsElapsed() >= presentIntervalNs) {
+            present();
+            return;
+        }
     }
     // Whatever is not presented by a running command shows once the event loop runs again.
     if (!flushQueued_) {
         flushQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { present(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { present(); }, Qt::QueuedConnection);
     }
 }
 
 void CanvasView::present() {
     flushQueued_ = false;
+    sinceClockCheck_ = 0;
     sincePresent_.restart();
-    if (dirty_.isEmpty())
-        return;
-    const QRect rect = dirty_.intersected(this->rect());
-    dirty_ = QRect();
-    if (!rect.isEmpty() && isVisible())
-        repaint(rect);
+    // Drawing outside the view is kept in the image and shows when the window grows.
+    QRegion region;
+    for (QRect& rect : dirty_) {
+        region += rect.intersected(this->rect());
+        rect = QRect();
+    }
+    if (!region.isEmpty() && isVisible())
+        repaint(region);
     if (afterPresent_)
         afterPresent_();
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect rect = event->rect();
-    painter.drawImage(rect, canvas_.image(), rect);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect, canvas_.image(), rect);
 }

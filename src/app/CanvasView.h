@@ -4,11 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
-// Shows the raster canvas in the window, beneath every control but the prompt, whose pixels show
-// through where nothing has been drawn yet. While a run blocks the event loop, drawing is put on
-// the screen at display rate rather than once per primitive.
+// Shows the raster canvas in the window, beneath every control. While a run blocks the event loop,
+// drawing is put on the screen at display rate rather than once per primitive.
 class CanvasView final : public QWidget {
   public:
     CanvasView(RasterCanvas& canvas, QWidget* parent);
@@ -25,8 +25,11 @@ class CanvasView final : public QWidget {
     void painted(const QRect& rect);
 
     RasterCanvas& canvas_;
-    QRect dirty_;
+    // What is drawn but not yet on the screen, as a few rectangles: one bounding rectangle would
+    // span the paths, the chart and the chains, and presenting it would cost several times more.
+    std::array<QRect, 4> dirty_;
     bool flushQueued_ = false;
+    int sinceClockCheck_ = 0;
     QElapsedTimer sincePresent_;
     std::function<void()> afterPresent_;
 };

@@ -49,15 +49,17 @@ Window::Window() : canvas_(initialImageSize()), controls_(*this, canvas_) {
     buildControls(*this);
     view_ = new CanvasView(canvas_, this);
     view_->setGeometry(rect());
-    // The prompt lies beneath the drawing; every other control lies over it.
+    // The prompt lies beneath the drawing (see below); every other control lies over it.
     view_->lower();
     findChild<QWidget*>(ctl::labKlepnete)->lower();
     view_->setAfterPresent([this] { serveWindowSystem(); });
 
     connectHandlers();
     loadSettings(controls_);
-    // What the loading drew is never seen: the window opens with an empty canvas.
-    canvas_.wipe();
+    // What the loading drew is never seen: the window opens with an empty canvas, the prompt
+    // painted on it so that a run's clearing paints over it.
+    auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
+    canvas_.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
 }
 
@@ -87,15 +89,19 @@ void Window::connectHandlers() {
 }
 
 void Window::startRun() {
+    runOn(canvas_, busyWork);
+}
+
+void Window::runOn(Canvas& canvas, const DelayWork& work) {
     if (running_)
         return;
     running_ = true;
-    RunContext ctx{canvas_, controls_, random_, [this](std::int64_t steps) {
-                       if (steps <= 0)
+    const std::function<void()> serve = [this] { serveWindowSystem(); };
+    RunContext ctx{canvas, controls_, random_, [&](std::int64_t steps) {
+                       if (steps <= 0 || !work)
                            return;
-                       // Whatever the delay holds back must be on the screen while it waits.
                        view_->present();
-                       busyWork(steps);
+                       work(steps, serve);
                    }};
     try {
         runPathSum(ctx);

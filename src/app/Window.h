@@ -6,6 +6,8 @@
 #include "run/RandomSource.h"
 
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 
 // The program's one window, frmLumiweave: the canvas, the controls on it and their handlers.
 class Window final : public QWidget {
@@ -19,6 +21,12 @@ class Window final : public QWidget {
 
     // The Click handler of cmdStart: one complete run, blocking the event loop.
     void startRun();
+    // The busy work of a run's delays; it calls serve between slices so the window stays live.
+    using DelayWork = std::function<void(std::int64_t steps, const std::function<void()>& serve)>;
+    // A run drawing on canvas (the window's own, or one that forwards to it), with work doing its
+    // delays (none when empty). Whatever a delay holds back is put on the screen before it.
+    void runOn(Canvas& canvas, const DelayWork& work);
+    RandomSource& random() { return random_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

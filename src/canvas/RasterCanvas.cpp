@@ -9,10 +9,10 @@ namespace {
 constexpr double twipsPerPixel = 15.0;
 }
 
-RasterCanvas::RasterCanvas(QSize size)
-    : image_(size, QImage::Format_ARGB32_Premultiplied), clientSize_(size),
-      foreground_(buttonShadow) {
-    image_.fill(Qt::transparent);
+RasterCanvas::RasterCanvas(QSize size, Colour background)
+    : image_(size, QImage::Format_RGB32), clientSize_(size), foreground_(buttonShadow),
+      background_(background) {
+    image_.fill(resolveColour(background_));
     painter_ = std::make_unique<QPainter>(&image_);
 }
 
@@ -77,8 +77,8 @@ void RasterCanvas::ensureImageSize(QSize size) {
     if (wanted == image_.size())
         return;
     painter_->end();
-    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
-    grown.fill(Qt::transparent);
+    QImage grown(wanted, QImage::Format_RGB32);
+    grown.fill(resolveColour(background_));
     {
         QPainter copy(&grown);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
@@ -88,10 +88,15 @@ void RasterCanvas::ensureImageSize(QSize size) {
     painter_->begin(&image_);
 }
 
-void RasterCanvas::wipe() {
+void RasterCanvas::wipe(const std::function<void(QPainter&)>& beneath) {
     painter_->end();
-    image_.fill(Qt::transparent);
+    image_.fill(resolveColour(background_));
     painter_->begin(&image_);
+    if (beneath) {
+        painter_->save();
+        beneath(*painter_);
+        painter_->restore();
+    }
 }
 
 void RasterCanvas::setPaintedListener(std::function<void(const QRect&)> listener) {

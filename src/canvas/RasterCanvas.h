@@ -10,11 +10,11 @@
 #include <memory>
 
 // The canvas as a raster image that keeps every pixel drawn into it: aliased, opaque primitives,
-// single-precision coordinates, 15 twips to a pixel. Pixels never drawn stay transparent, so
-// whatever lies beneath the canvas shows through them.
+// single-precision coordinates, 15 twips to a pixel. Pixels never drawn show the window's
+// background and whatever was painted beneath the drawing.
 class RasterCanvas final : public Canvas {
   public:
-    explicit RasterCanvas(QSize size);
+    explicit RasterCanvas(QSize size, Colour background = Canvas::rgb(192, 192, 192));
     ~RasterCanvas() override;
 
     void setUnit(Unit unit) override;
@@ -35,8 +35,8 @@ class RasterCanvas final : public Canvas {
     void setClientSize(QSize size);
     // Grows the image (keeping its pixels) so that it covers at least size.
     void ensureImageSize(QSize size);
-    // Makes every pixel transparent again: what was drawn before the window was shown is lost.
-    void wipe();
+    // Loses everything drawn: the background, then what lies beneath the drawing (if given).
+    void wipe(const std::function<void(QPainter&)>& beneath = {});
 
     const QImage& image() const { return image_; }
     // Told of the device rectangle every primitive may have touched.
@@ -54,5 +54,6 @@ class RasterCanvas final : public Canvas {
     FillStyle fillStyle_ = FillStyle::Transparent;
     Colour fillColour_ = Canvas::rgb(0, 0, 0);
     Colour foreground_;
+    Colour background_;
     std::function<void(const QRect&)> paintedListener_;
 };

@@ -1,0 +1,183 @@
+// lumiweave-bench: what a run costs on this machine.
+//   (a) a run drawing into the raster canvas alone;
+//   (b) the same run in the real window, presented at display rate;
+// with delays off, for the default settings and for the lightest run; then, with delays on, the
+// wall-clock length of the first path's kink delay and of one pause at the largest slowdown.
+#include "TimedCanvas.h"
+#include "app/Window.h"
+#include "app/WindowControls.h"
+#include "canvas/RasterCanvas.h"
+#include "canvas/controlNames.h"
+#include "run/busyWork.h"
+#include "run/runPathSum.h"
+#include "run/sampleCorridors.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Settings {
+    const char* name;
+    const char* kinkOption;
+    const char* pathsOption;
+};
+
+void waitUntilExposed(QWidget& window) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+           timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Delays off: a run's delays neither wait nor present.
+const Window::DelayWork delaysOff;
+
+struct Costs {
+    double rasterSeconds;
+    double presentedSeconds;
+    double firstTenthUs;
+    double lastTenthUs;
+    std::size_t primitives;
+};
+
+Costs measure(Window& window, const Settings& settings, int repeats) {
+    window.controls().select(settings.kinkOption);
+    window.controls().select(settings.pathsOption);
+
+    // (a) The raster canvas alone: same run, same controls, nothing presented.
+    std::vector<double> raster;
+    for (int i = 0; i < repeats; ++i) {
+        RasterCanvas canvas(window.canvas().image().size());
+        canvas.setClientSize(window.size());
+        WindowControls controls(window, canvas);
+        RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
+        const auto start = Clock::now();
+        runPathSum(ctx);
+        raster.push_back(secondsSince(start));
+    }
+
+    // (b) The real window, presenting as a run does.
+    std::vector<double> presented;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        window.runOn(window.canvas(), delaysOff);
+        presented.push_back(secondsSince(start));
+        QCoreApplication::processEvents();
+    }
+
+    // The cost of a primitive early and late in the run, in the real window.
+    Costs costs{};
+    TimedCanvas timed(window.canvas());
+    window.runOn(timed, delaysOff);
+    QCoreApplication::processEvents();
+    const std::size_t n = timed.stamps.size();
+    const std::size_t tenth = n / 10;
+    const auto perPrimitiveUs = [&](std::size_t from, std::size_t to) {
+        return std::chrono::duration<double, std::micro>(timed.stamps[to] - timed.stamps[from])
+                   .count() /
+               static_cast<double>(to - from);
+    };
+    costs.firstTenthUs = perPrimitiveUs(0, tenth);
+    costs.lastTenthUs = perPrimitiveUs(n - 1 - tenth, n - 1);
+    costs.primitives = n;
+    costs.rasterSeconds = median(raster);
+    costs.presentedSeconds = median(presented);
+    return costs;
+}
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Window window;
+    window.showMaximized();
+    waitUntilExposed(window);
+    std::printf("platform: %s, window %dx%d, screen %dx%d\n",
+                qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
+                window.screen()->size().width(), window.screen()->size().height());
+
+    const Settings cases[] = {{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100},
+                              {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
+    double worstRatio = 0;
+    double worstGrowth = 0;
+    for (const Settings& settings : cases) {
+        const Costs c = measure(window, settings, 5);
+        const double ratio = c.presentedSeconds / c.rasterSeconds;
+        const double growth = c.lastTenthUs / c.firstTenthUs;
+        std::printf("%s: %zu primitives; raster %.3f s, presented %.3f s, ratio %.3f; "
+                    "first tenth %.3f us/primitive, last tenth %.3f us/primitive, ratio %.3f\n",
+                    settings.name, c.primitives, c.rasterSeconds, c.presentedSeconds, ratio,
+                    c.firstTenthUs, c.lastTenthUs, growth);
+        // The lightest run is over in milliseconds; its ratios are noise around fixed costs.
+        if (&settings == &cases[0]) {
+            worstRatio = ratio;
+            worstGrowth = growth;
+        }
+    }
+
+    // Delays on: path 1's kink delay as the default run meets it, and one pause at slowdown 4000.
+    window.controls().select(ctl::op8z);
+    window.controls().select(ctl::op100);
+    // Path 1's first kink delay is the run's first delay.
+    std::int64_t stepsDone = 0;
+    Clock::time_point firstDelayStart{};
+    double firstDelay = 0;
+    window.runOn(window.canvas(), [&](std::int64_t steps, const std::function<void()>& serve) {
+        if (stepsDone == 0)
+            firstDelayStart = Clock::now();
+        busyWork(steps, serve);
+        stepsDone += steps;
+        if (firstDelay == 0 && stepsDone >= 500000)
+            firstDelay = secondsSince(firstDelayStart);
+    });
+    const double kinkTarget = kinkDelaySteps(500000) * 250e-9;
+    const double kinkError = (firstDelay - kinkTarget) / kinkTarget * 100;
+
+    const std::int64_t pauseSteps = 4000 * 500;
+    const double pauseTarget = pauseSteps * 250e-9;
+    std::vector<double> pauses;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        busyWork(pauseSteps);
+        pauses.push_back(secondsSince(start));
+    }
+    const double pauseError = (median(pauses) - pauseTarget) / pauseTarget * 100;
+    std::printf("kink delay of path 1: %.1f ms (target %.1f ms); pause at slowdown 4000: %.1f ms "
+                "(target %.1f ms)\n",
+                firstDelay * 1e3, kinkTarget * 1e3, median(pauses) * 1e3, pauseTarget * 1e3);
+
+    std::printf("summary: present_over_raster=%.3f last_over_first_tenth=%.3f "
+                "kink_delay_error_pct=%.2f pause_error_pct=%.2f peak_rss_mb=%.1f\n",
+                worstRatio, worstGrowth, kinkError, pauseError, peakRssMb());
+    return 0;
+}

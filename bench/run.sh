@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs the benchmark in a real window: on the display if there is one, else under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bench=build/bench/lumiweave-bench
+if [[ -n "${DISPLAY:-}" ]]; then
+    exec "$bench"
+fi
+exec xvfb-run -a -s "-screen 0 1280x800x24" "$bench"
