@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "app/InputHold.h"
 #include "app/layout.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
@@ -103,10 +104,12 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
                        view_->present();
                        work(steps, serve);
                    }};
+    InputHold heldInput;
     try {
         runPathSum(ctx);
         running_ = false;
         view_->present();
+        heldInput.release();
     } catch (const RunAborted&) {
         running_ = false;
         close();
@@ -116,10 +119,11 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
 void Window::serveWindowSystem() {
     if (!running_ || serving_)
         return;
-    // Repaints and the window system's requests, but no clicks or keys: the settings a run
-    // reads cannot change under it.
+    // Repaints and the window system's requests; clicks and keys wait in the held input, so the
+    // settings a run reads cannot change under it. (Qt's ExcludeUserInputEvents would hold back
+    // the close button too.)
     serving_ = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     serving_ = false;
     if (closeRequested_)
         throw RunAborted{};
