@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox)
+    packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
+        desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()
