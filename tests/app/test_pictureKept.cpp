@@ -108,6 +108,7 @@ class PictureKeptTest : public QObject {
         QTRY_COMPARE(window.size(), QSize(1000, 900));
         window.repaint();
 
+        // Larger than the offscreen screen, whose copy would be cut off: render the window.
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.pixel(650, 500), qRgb(255, 0, 0));
         QCOMPARE(shown.pixel(700, 450), qRgb(0, 0, 255));
