@@ -7,7 +7,8 @@
 
 // Plain decimal digits, no group separator: "8", "4000".
 QString wholeText(long long value);
-// At most 15 significant digits with the locale's decimal separator: "0,5" in Czech.
+// At most 15 significant digits, the digits 0 to 9 and the locale's decimal separator: "0,5" in
+// Czech.
 QString realText(double value);
 // The text the "Red" option writes: the locale's text of 0.5.
 QString halfText();

@@ -25,9 +25,8 @@ class NumberTextTest : public QObject {
     }
 
     void wholeNumbersArePlainDigitsInEveryLocale() {
-        for (const QLocale& locale :
-             {QLocale(QLocale::Czech, QLocale::Czechia), QLocale(QLocale::English),
-              QLocale(QLocale::German)}) {
+        for (const QLocale& locale : {QLocale(QLocale::Czech, QLocale::Czechia),
+                                      QLocale(QLocale::English), QLocale(QLocale::German)}) {
             QLocale::setDefault(locale);
             QCOMPARE(wholeText(4000), QStringLiteral("4000"));
             QCOMPARE(wholeText(0), QStringLiteral("0"));
@@ -40,6 +39,32 @@ class NumberTextTest : public QObject {
         QCOMPARE(realText(330.4), QStringLiteral("330,4"));
         QCOMPARE(realText(1.0 / 3), QStringLiteral("0,333333333333333"));
         QCOMPARE(textToNumber(realText(0.998789346246973)), 0.998789346246973);
+    }
+
+    // Some locales write numbers in their own digits; the program's texts always use 0 to 9,
+    // with the locale's separator, and read back in every locale.
+    void textsUsePlainDigitsAndReadBackInEveryLocale() {
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                      QLocale::AnyTerritory);
+        int ownDigits = 0;
+        for (const QLocale& locale : locales) {
+            QLocale::setDefault(locale);
+            ownDigits += locale.zeroDigit() != QStringLiteral("0");
+            const QString context = locale.name();
+            QVERIFY2(wholeText(8) == QStringLiteral("8"), qPrintable(context));
+            QVERIFY2(wholeText(4000) == QStringLiteral("4000"), qPrintable(context));
+            QVERIFY2(halfText() ==
+                         QStringLiteral("0") + locale.decimalPoint() + QStringLiteral("5"),
+                     qPrintable(context));
+            for (const double value : {0.5, 1.0, 330.4, 1.4142135623731, 3999.0}) {
+                const QString text = realText(value);
+                for (const QChar c : text)
+                    QVERIFY2(!c.isDigit() || (c >= u'0' && c <= u'9'), qPrintable(context));
+                QVERIFY2(textToNumber(text) == value, qPrintable(context + ": " + text));
+            }
+            QVERIFY2(textToNumber(QStringLiteral("100")) == 100, qPrintable(context));
+        }
+        QVERIFY(ownDigits > 0);
     }
 
     void readingATextThatIsNoFiniteNumberGivesZero_data() {

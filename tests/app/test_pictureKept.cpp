@@ -1,0 +1,170 @@
+#include "app/Window.h"
+#include "canvas/controlNames.h"
+#include "run/runPathSum.h"
+#include "run/scene.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+constexpr Colour red = Canvas::rgb(255, 0, 0);
+constexpr Colour blue = Canvas::rgb(0, 0, 255);
+const QRgb grey = qRgb(192, 192, 192);
+
+// What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
+QImage onScreen(Window& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void showAndWait(Window& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+QRect geometryOf(Window& window, const char* name) {
+    return window.findChild<QWidget*>(name)->geometry();
+}
+
+int countPixels(const QImage& image, const QRect& rect, QRgb colour) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class PictureKeptTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void windowOpensWithAnEmptyCanvasThoughLoadingDrewAWave() {
+        Window window;
+        const QImage& image = window.canvas().image();
+        QCOMPARE(countPixels(image.convertToFormat(QImage::Format_ARGB32), image.rect(), 0),
+                 image.width() * image.height());
+        showAndWait(window);
+        // The band where the loading's blue preview wave was drawn shows the background only.
+        const QRect band(60, 95, 350, 65);
+        QCOMPARE(countPixels(onScreen(window), band, grey), band.width() * band.height());
+    }
+
+    void pictureSurvivesHidingMinimisingAndRepainting() {
+        Window window;
+        showAndWait(window);
+        Canvas& canvas = window.canvas();
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(3);
+        canvas.drawLine(100, 300, 700, 320, red);
+        canvas.drawCircle(400, 450, 40, blue);
+        window.canvasView().present();
+        const QImage before = onScreen(window);
+        QCOMPARE(before.pixel(400, 310), qRgb(255, 0, 0));
+        QCOMPARE(before.pixel(440, 450), qRgb(0, 0, 255));
+
+        window.hide();
+        showAndWait(window);
+        QCOMPARE(onScreen(window), before);
+
+        window.showMinimized();
+        QTest::qWait(10);
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(onScreen(window), before);
+
+        // As when another window has covered it: the system asks for the whole area again.
+        window.repaint();
+        QCOMPARE(onScreen(window), before);
+    }
+
+    void drawingBeyondASmallWindowShowsWhenItGrows() {
+        Window window;
+        showAndWait(window);
+        Canvas& canvas = window.canvas();
+        canvas.setUnit(Unit::Pixel);
+        canvas.drawLine(150, 500, 700, 500, red);
+
+        window.resize(300, 250);
+        QTRY_COMPARE(window.size(), QSize(300, 250));
+        QCOMPARE(canvas.canvasWidth(), 300.0f);
+        canvas.drawLine(600, 450, 760, 450, blue); // beyond the small window
+        window.canvasView().present();
+
+        window.resize(1000, 900); // beyond the screen and the image made at start-up
+        QTRY_COMPARE(window.size(), QSize(1000, 900));
+        QCOMPARE(canvas.canvasWidth(), 1000.0f);
+        canvas.drawLine(900, 850, 990, 850, red);
+        window.resize(300, 250);
+        QTRY_COMPARE(window.size(), QSize(300, 250));
+        window.resize(1000, 900);
+        QTRY_COMPARE(window.size(), QSize(1000, 900));
+        window.repaint();
+
+        // Larger than the offscreen screen, whose copy would be cut off: render the window.
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixel(650, 500), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(700, 450), qRgb(0, 0, 255));
+        QCOMPARE(shown.pixel(950, 850), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(950, 700), grey);
+    }
+
+    void clearingReachesTheRightEdgeOfTheWindowAsItIsNow() {
+        Window window;
+        window.resize(700, 660);
+        showAndWait(window);
+        Canvas& canvas = window.canvas();
+        canvas.setUnit(Unit::Pixel);
+        canvas.drawLine(600, 400, 699, 400, red);
+        canvas.drawLine(600, 100, 699, 100, red); // above the path area: kept
+        clearDrawingRegions(canvas);
+        window.canvasView().present();
+        const QImage shown = onScreen(window);
+        QCOMPARE(countPixels(shown, QRect(5, 290, 695, 340), grey), 695 * 340);
+        QCOMPARE(shown.pixel(699, 100), qRgb(255, 0, 0));
+    }
+
+    void controlsCoverTheDrawingButThePromptShowsThroughUntilARunClearsIt() {
+        Window window;
+        showAndWait(window);
+        const QRect prompt = geometryOf(window, ctl::labKlepnete);
+        const QRect start = geometryOf(window, ctl::cmdStart);
+        const QImage opened = onScreen(window);
+        QVERIFY(countPixels(opened, prompt, qRgb(0, 0, 0)) > 100); // its letters
+
+        Canvas& canvas = window.canvas();
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(4);
+        canvas.drawLine(start.left() - 10, start.center().y(), start.right() + 10,
+                        start.center().y(), red);
+        window.canvasView().present();
+        QCOMPARE(countPixels(onScreen(window), start, qRgb(255, 0, 0)), 0);
+        QCOMPARE(onScreen(window).pixel(start.left() - 5, start.center().y()), qRgb(255, 0, 0));
+
+        // One path a corridor without kinks keeps the run short; the wait only counts.
+        window.controls().select(ctl::op0z);
+        window.controls().select(ctl::op1);
+        SeededRandom random;
+        int waits = 0;
+        RunContext ctx{canvas, window.controls(), random, [&](std::int64_t) { ++waits; }};
+        runPathSum(ctx);
+        window.canvasView().present();
+        QCOMPARE(waits, 80);
+
+        // Over the prompt the screen now shows exactly the canvas's pixels.
+        const QImage shown = onScreen(window).copy(prompt);
+        const QImage drawn =
+            window.canvas().image().copy(prompt).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, drawn);
+    }
+};
+
+QTEST_MAIN(PictureKeptTest)
+#include "test_pictureKept.moc"

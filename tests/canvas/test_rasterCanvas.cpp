@@ -1,0 +1,195 @@
+#include "canvas/RasterCanvas.h"
+#include "canvas/colours.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+constexpr Colour red = Canvas::rgb(255, 0, 0);
+constexpr Colour green = Canvas::rgb(0, 255, 0);
+constexpr Colour blue = Canvas::rgb(0, 0, 255);
+
+QRgb pixelAt(const RasterCanvas& canvas, int x, int y) {
+    return canvas.image().pixel(x, y);
+}
+
+QRgb opaque(Colour colour) {
+    return resolveColour(colour).rgba();
+}
+
+bool untouched(const RasterCanvas& canvas, int x, int y) {
+    return qAlpha(pixelAt(canvas, x, y)) == 0;
+}
+
+QList<QPoint> paintedPixels(const RasterCanvas& canvas) {
+    QList<QPoint> points;
+    const QImage& image = canvas.image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                points << QPoint(x, y);
+    return points;
+}
+
+} // namespace
+
+class RasterCanvasTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QGuiApplication::setPalette(QPalette()); }
+
+    void rgbColoursAreRedPlusGreenTimes256PlusBlueTimes65536() {
+        QCOMPARE(Canvas::rgb(255, 0, 0), Colour(0x0000FF));
+        QCOMPARE(Canvas::rgb(0, 0, 255), Colour(0xFF0000));
+        QCOMPARE(Canvas::rgb(192, 192, 192), Colour(0xC0C0C0));
+        RasterCanvas canvas(QSize(60, 60));
+        canvas.setUnit(Unit::Pixel);
+        canvas.drawLine(10, 10, 20, 10, Canvas::rgb(10, 20, 30));
+        QCOMPARE(pixelAt(canvas, 15, 10), qRgb(10, 20, 30));
+    }
+
+    void linesAndCirclesWithoutColourUseTheButtonShadowOfThePalette() {
+        const QColor shadow = QGuiApplication::palette().color(QPalette::Active, QPalette::Dark);
+        RasterCanvas canvas(QSize(60, 60));
+        canvas.setUnit(Unit::Pixel);
+        canvas.drawLine(5, 5, 50, 5);
+        canvas.drawCircle(30, 30, 10);
+        QCOMPARE(pixelAt(canvas, 20, 5), shadow.rgba());
+        QCOMPARE(pixelAt(canvas, 40, 30), shadow.rgba());
+    }
+
+    void systemColoursAreResolvedWhenDrawnAndDrawnPixelsKeepTheirColour() {
+        RasterCanvas canvas(QSize(60, 60));
+        canvas.setUnit(Unit::Pixel);
+        QPalette scheme;
+        scheme.setColor(QPalette::Dark, QColor(10, 110, 210));
+        scheme.setColor(QPalette::Button, QColor(1, 2, 3));
+        QGuiApplication::setPalette(scheme);
+        canvas.drawLine(5, 5, 50, 5);
+        canvas.drawLine(5, 7, 50, 7, buttonFace);
+
+        scheme.setColor(QPalette::Dark, QColor(200, 20, 20));
+        QGuiApplication::setPalette(scheme);
+        canvas.drawLine(5, 9, 50, 9, buttonShadow);
+        // No palette role carries the title bar's text: the classic white.
+        canvas.drawLine(5, 11, 50, 11, titleBarText);
+
+        QCOMPARE(pixelAt(canvas, 20, 5), qRgb(10, 110, 210));
+        QCOMPARE(pixelAt(canvas, 20, 7), qRgb(1, 2, 3));
+        QCOMPARE(pixelAt(canvas, 20, 9), qRgb(200, 20, 20));
+        QCOMPARE(pixelAt(canvas, 20, 11), qRgb(255, 255, 255));
+    }
+
+    void transparentCircleKeepsItsInsideAndSolidOnePaintsIt() {
+        RasterCanvas canvas(QSize(60, 60));
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(3);
+        canvas.drawLine(10, 15, 20, 15, red);
+        canvas.drawLine(40, 15, 50, 15, red);
+        canvas.setPenWidth(1);
+
+        canvas.setFillColor(blue); // no effect while the fill is transparent
+        canvas.drawCircle(15, 15, 8, green);
+        QCOMPARE(pixelAt(canvas, 15, 15), opaque(red));
+        QVERIFY(untouched(canvas, 15, 10));
+        QCOMPARE(pixelAt(canvas, 23, 15), opaque(green));
+
+        canvas.setFillStyle(FillStyle::Solid);
+        canvas.setFillColor(titleBarText);
+        canvas.drawCircle(45, 15, 8);
+        QCOMPARE(pixelAt(canvas, 45, 15), qRgb(255, 255, 255));
+        QCOMPARE(pixelAt(canvas, 45, 10), qRgb(255, 255, 255));
+        QCOMPARE(pixelAt(canvas, 53, 15), opaque(buttonShadow));
+        QCOMPARE(pixelAt(canvas, 45, 7), opaque(buttonShadow));
+    }
+
+    void twipsAreDividedByFifteenAndPenWidthStaysInPixels() {
+        RasterCanvas canvas(QSize(60, 60));
+        canvas.setClientSize(QSize(40, 50));
+        QCOMPARE(canvas.canvasWidth(), 600.0f); // twip is the unit at first
+        canvas.setPenWidth(3);
+        canvas.drawLine(150, 300, 450, 300, red);
+        canvas.drawCircle(600, 600, 150, blue);
+
+        canvas.setUnit(Unit::Pixel);
+        QCOMPARE(canvas.canvasWidth(), 40.0f);
+        for (int x = 10; x <= 30; ++x) {
+            QCOMPARE(pixelAt(canvas, x, 19), opaque(red));
+            QCOMPARE(pixelAt(canvas, x, 20), opaque(red));
+            QCOMPARE(pixelAt(canvas, x, 21), opaque(red));
+        }
+        QVERIFY(untouched(canvas, 20, 18));
+        QVERIFY(untouched(canvas, 20, 22));
+        // A circle of radius 10 px about (40, 40).
+        QCOMPARE(pixelAt(canvas, 50, 40), opaque(blue));
+        QCOMPARE(pixelAt(canvas, 40, 30), opaque(blue));
+        QVERIFY(untouched(canvas, 40, 40));
+        QVERIFY(untouched(canvas, 54, 40));
+    }
+
+    void aLineFarShorterThanAPixelStillPaintsOne() {
+        RasterCanvas canvas(QSize(60, 60));
+        canvas.setUnit(Unit::Pixel);
+        canvas.drawLine(20, 30, 20.04f, 30, red);
+        QCOMPARE(paintedPixels(canvas), QList<QPoint>{QPoint(20, 30)});
+        QCOMPARE(pixelAt(canvas, 20, 30), opaque(red));
+    }
+
+    void onlyTheExactColoursDrawnAppearNeverABlend() {
+        RasterCanvas canvas(QSize(120, 120));
+        canvas.setUnit(Unit::Pixel);
+        const Colour colours[] = {red, green, blue, Canvas::rgb(64, 64, 64)};
+        QSet<QRgb> allowed;
+        for (const Colour colour : colours)
+            allowed << opaque(colour);
+        allowed << opaque(buttonShadow);
+        for (int i = 0; i < 40; ++i) {
+            canvas.setPenWidth(static_cast<std::int16_t>(1 + i % 4));
+            const float f = 0.37f * static_cast<float>(i);
+            canvas.drawLine(3.3f + f, 7.1f + 2 * f, 110.6f - 2 * f, 90.2f - f, colours[i % 4]);
+            if (i % 3 == 0)
+                canvas.setFillStyle(i % 2 ? FillStyle::Solid : FillStyle::Transparent);
+            canvas.setFillColor(colours[(i + 1) % 4]);
+            canvas.drawCircle(20.5f + 2 * f, 60.25f + f, 1.5f + f, colours[(i + 2) % 4]);
+        }
+        canvas.drawLine(-50, 200, 300, -40); // partly outside: clipped
+        int painted = 0;
+        const QImage& image = canvas.image();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) == 0)
+                    continue;
+                ++painted;
+                if (!allowed.contains(pixel))
+                    QFAIL(qPrintable(QStringLiteral("blended pixel %1 at (%2, %3)")
+                                         .arg(pixel, 8, 16, QLatin1Char('0'))
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+        QVERIFY(painted > 1000);
+    }
+
+    void growingTheImageKeepsItsPixelsAndWipingClearsThem() {
+        RasterCanvas canvas(QSize(40, 40));
+        canvas.setUnit(Unit::Pixel);
+        canvas.drawLine(5, 5, 30, 5, red);
+        canvas.ensureImageSize(QSize(100, 30));
+        QCOMPARE(canvas.image().size(), QSize(100, 40));
+        QCOMPARE(pixelAt(canvas, 20, 5), opaque(red));
+        canvas.drawLine(90, 35, 95, 35, green); // the painter draws on the grown image
+        QCOMPARE(pixelAt(canvas, 92, 35), opaque(green));
+        canvas.wipe();
+        QVERIFY(paintedPixels(canvas).isEmpty());
+        canvas.drawLine(5, 5, 30, 5, blue);
+        QCOMPARE(pixelAt(canvas, 20, 5), opaque(blue));
+    }
+};
+
+QTEST_MAIN(RasterCanvasTest)
+#include "test_rasterCanvas.moc"
