@@ -48,12 +48,10 @@ class PictureKeptTest : public QObject {
 
     void windowOpensWithAnEmptyCanvasThoughLoadingDrewAWave() {
         Window window;
-        const QImage& image = window.canvas().image();
-        QCOMPARE(countPixels(image.convertToFormat(QImage::Format_ARGB32), image.rect(), 0),
-                 image.width() * image.height());
-        showAndWait(window);
-        // The band where the loading's blue preview wave was drawn shows the background only.
+        // The band where the loading's blue preview wave was drawn holds the background only.
         const QRect band(60, 95, 350, 65);
+        QCOMPARE(countPixels(window.canvas().image(), band, grey), band.width() * band.height());
+        showAndWait(window);
         QCOMPARE(countPixels(onScreen(window), band, grey), band.width() * band.height());
     }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr Colour red = Canvas::rgb(255, 0, 0);
 constexpr Colour green = Canvas::rgb(0, 255, 0);
 constexpr Colour blue = Canvas::rgb(0, 0, 255);
+// The canvases here start in a colour that no test draws with, so untouched pixels stand out.
+constexpr Colour unpainted = Canvas::rgb(1, 2, 3);
 
 QRgb pixelAt(const RasterCanvas& canvas, int x, int y) {
     return canvas.image().pixel(x, y);
@@ -21,7 +23,7 @@ QRgb opaque(Colour colour) {
 }
 
 bool untouched(const RasterCanvas& canvas, int x, int y) {
-    return qAlpha(pixelAt(canvas, x, y)) == 0;
+    return pixelAt(canvas, x, y) == opaque(unpainted);
 }
 
 QList<QPoint> paintedPixels(const RasterCanvas& canvas) {
@@ -29,7 +31,7 @@ QList<QPoint> paintedPixels(const RasterCanvas& canvas) {
     const QImage& image = canvas.image();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
+            if (image.pixel(x, y) != opaque(unpainted))
                 points << QPoint(x, y);
     return points;
 }
@@ -46,7 +48,7 @@ class RasterCanvasTest : public QObject {
         QCOMPARE(Canvas::rgb(255, 0, 0), Colour(0x0000FF));
         QCOMPARE(Canvas::rgb(0, 0, 255), Colour(0xFF0000));
         QCOMPARE(Canvas::rgb(192, 192, 192), Colour(0xC0C0C0));
-        RasterCanvas canvas(QSize(60, 60));
+        RasterCanvas canvas(QSize(60, 60), unpainted);
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(10, 10, 20, 10, Canvas::rgb(10, 20, 30));
         QCOMPARE(pixelAt(canvas, 15, 10), qRgb(10, 20, 30));
@@ -54,7 +56,7 @@ class RasterCanvasTest : public QObject {
 
     void linesAndCirclesWithoutColourUseTheButtonShadowOfThePalette() {
         const QColor shadow = QGuiApplication::palette().color(QPalette::Active, QPalette::Dark);
-        RasterCanvas canvas(QSize(60, 60));
+        RasterCanvas canvas(QSize(60, 60), unpainted);
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(5, 5, 50, 5);
         canvas.drawCircle(30, 30, 10);
@@ -63,7 +65,7 @@ class RasterCanvasTest : public QObject {
     }
 
     void systemColoursAreResolvedWhenDrawnAndDrawnPixelsKeepTheirColour() {
-        RasterCanvas canvas(QSize(60, 60));
+        RasterCanvas canvas(QSize(60, 60), unpainted);
         canvas.setUnit(Unit::Pixel);
         QPalette scheme;
         scheme.setColor(QPalette::Dark, QColor(10, 110, 210));
@@ -85,7 +87,7 @@ class RasterCanvasTest : public QObject {
     }
 
     void transparentCircleKeepsItsInsideAndSolidOnePaintsIt() {
-        RasterCanvas canvas(QSize(60, 60));
+        RasterCanvas canvas(QSize(60, 60), unpainted);
         canvas.setUnit(Unit::Pixel);
         canvas.setPenWidth(3);
         canvas.drawLine(10, 15, 20, 15, red);
@@ -108,7 +110,7 @@ class RasterCanvasTest : public QObject {
     }
 
     void twipsAreDividedByFifteenAndPenWidthStaysInPixels() {
-        RasterCanvas canvas(QSize(60, 60));
+        RasterCanvas canvas(QSize(60, 60), unpainted);
         canvas.setClientSize(QSize(40, 50));
         QCOMPARE(canvas.canvasWidth(), 600.0f); // twip is the unit at first
         canvas.setPenWidth(3);
@@ -132,7 +134,7 @@ class RasterCanvasTest : public QObject {
     }
 
     void aLineFarShorterThanAPixelStillPaintsOne() {
-        RasterCanvas canvas(QSize(60, 60));
+        RasterCanvas canvas(QSize(60, 60), unpainted);
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(20, 30, 20.04f, 30, red);
         QCOMPARE(paintedPixels(canvas), QList<QPoint>{QPoint(20, 30)});
@@ -140,7 +142,7 @@ class RasterCanvasTest : public QObject {
     }
 
     void onlyTheExactColoursDrawnAppearNeverABlend() {
-        RasterCanvas canvas(QSize(120, 120));
+        RasterCanvas canvas(QSize(120, 120), unpainted);
         canvas.setUnit(Unit::Pixel);
         const Colour colours[] = {red, green, blue, Canvas::rgb(64, 64, 64)};
         QSet<QRgb> allowed;
@@ -162,7 +164,7 @@ class RasterCanvasTest : public QObject {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                if (qAlpha(pixel) == 0)
+                if (pixel == opaque(unpainted))
                     continue;
                 ++painted;
                 if (!allowed.contains(pixel))
@@ -176,7 +178,7 @@ class RasterCanvasTest : public QObject {
     }
 
     void growingTheImageKeepsItsPixelsAndWipingClearsThem() {
-        RasterCanvas canvas(QSize(40, 40));
+        RasterCanvas canvas(QSize(40, 40), unpainted);
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(5, 5, 30, 5, red);
         canvas.ensureImageSize(QSize(100, 30));

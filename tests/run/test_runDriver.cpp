@@ -151,7 +151,8 @@ class RunDriverTest : public QObject {
     }
 
     void clearingOnTheRasterCanvasPaintsExactlyItsRegions() {
-        RasterCanvas canvas(QSize(800, 700));
+        const Colour unpainted = Canvas::rgb(1, 2, 3);
+        RasterCanvas canvas(QSize(800, 700), unpainted);
         canvas.setClientSize(QSize(700, 700));
         canvas.setUnit(Unit::Pixel);
         clearDrawingRegions(canvas);
@@ -162,7 +163,7 @@ class RunDriverTest : public QObject {
                     continue; // the pixel at the width itself lies outside the client area
                 const bool inPaths = y >= 280 && y <= 630 && x >= 5 && x < 700;
                 const bool inLeft = y <= 580 && x <= 545;
-                const QRgb expected = inPaths || inLeft ? qRgb(192, 192, 192) : qRgba(0, 0, 0, 0);
+                const QRgb expected = inPaths || inLeft ? qRgb(192, 192, 192) : qRgb(1, 2, 3);
                 if (image.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
             }
