@@ -27,7 +27,8 @@ void CanvasView::painted(const QRect& rect) {
     // Whatever is not presented by a running command shows once the event loop runs again.
     if (!flushQueued_) {
         flushQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { present(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { present(); }, Qt::QueuedConnection);
     }
 }
 

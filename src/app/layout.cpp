@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "app/axisCaption.h"
 #include "canvas/Canvas.h"
 #include "canvas/colours.h"
 #include "canvas/controlNames.h"
@@ -24,7 +25,7 @@ struct FontSpec {
 };
 
 // The window's default user-interface font: 8-point sans serif.
-constexpr FontSpec uiFont{"Arial", 8, false};
+constexpr FontSpec uiFont{"MS Sans Serif", 8, false};
 constexpr FontSpec tnr12b{"Times New Roman", 12, true};
 constexpr FontSpec tnr975{"Times New Roman", 9.75, false};
 
@@ -70,17 +71,62 @@ const ControlSpec controlSpecs[] = {
      Canvas::rgb(255, 0, 0)},
     {Kind::Option, ctl::opModry, ctl::frmKmitocet, "Blue", 120, 720, 855, 195, uiFont,
      Canvas::rgb(192, 192, 255)},
-    {Kind::TextBox, ctl::nKmitocet, nullptr, "Text1", 6000, 840, 375, 165,
-     {"MS Sans Serif", 8.25, true}, grey, Qt::AlignHCenter, false},
-    {Kind::TextBox, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
-     {"Times New Roman", 15.75, true}, grey, Qt::AlignLeft, false},
+    {Kind::TextBox,
+     ctl::nKmitocet,
+     nullptr,
+     "Text1",
+     6000,
+     840,
+     375,
+     165,
+     {"MS Sans Serif", 8.25, true},
+     grey,
+     Qt::AlignHCenter,
+     false},
+    {Kind::TextBox,
+     ctl::nPaprskovna,
+     nullptr,
+     "Paprskovna",
+     6480,
+     0,
+     2415,
+     375,
+     {"Times New Roman", 15.75, true},
+     grey,
+     Qt::AlignLeft,
+     false},
     {Kind::ScrollBar, ctl::HScroll1, nullptr, "", 6720, 360, 1815, 255, uiFont, std::nullopt},
-    {Kind::Button, ctl::cmdStart, nullptr, "Start", 9600, 120, 975, 480,
-     {"Times New Roman", 18, true}, std::nullopt},
-    {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
-     {"Times New Roman", 14.25, true}, std::nullopt},
-    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačitko Start", 1680, 3240, 5535, 615,
-     {"Times New Roman", 24, true}, grey, Qt::AlignHCenter},
+    {Kind::Button,
+     ctl::cmdStart,
+     nullptr,
+     "Start",
+     9600,
+     120,
+     975,
+     480,
+     {"Times New Roman", 18, true},
+     std::nullopt},
+    {Kind::Button,
+     ctl::cmdKonec,
+     nullptr,
+     "Konec",
+     10680,
+     120,
+     975,
+     495,
+     {"Times New Roman", 14.25, true},
+     std::nullopt},
+    {Kind::Label,
+     ctl::labKlepnete,
+     nullptr,
+     "Klepněte na tlačitko Start",
+     1680,
+     3240,
+     5535,
+     615,
+     {"Times New Roman", 24, true},
+     grey,
+     Qt::AlignHCenter},
 
     // Hidden text boxes that hold the settings and a run's intermediate results.
     {Kind::TextBox, ctl::nPocet, nullptr, "nPocet", 3000, 0, 855, 285, uiFont, buttonFace,
@@ -114,18 +160,18 @@ const ControlSpec controlSpecs[] = {
      Qt::AlignHCenter, true, false},
     {Kind::Label, ctl::labDetektor, nullptr, "Detektor ", 2040, 1440, 975, 615, tnr12b, grey,
      Qt::AlignHCenter, true, false},
-    {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855,
-     tnr12b, grey, Qt::AlignHCenter, true, false},
+    {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855, tnr12b,
+     grey, Qt::AlignHCenter, true, false},
     {Kind::Label, ctl::labPocetZlomu, nullptr, "Počet zlomů trasy", 8040, 360, 1935, 255, tnr12b,
      grey, Qt::AlignLeft, true, false},
     {Kind::Label, ctl::labRadiusvektorTrasy, nullptr, "Radiusvektory fotonu v koridorech", 2520,
      7680, 3855, 375, tnr12b, grey, Qt::AlignHCenter, true, false},
-    {Kind::Label, ctl::lab0X, nullptr, "0", 1680, 4920, 255, 255, tnr975, grey, Qt::AlignLeft,
-     true, false},
-    {Kind::Label, ctl::lab4X, nullptr, "4", 2280, 4920, 375, 255, tnr975, grey, Qt::AlignLeft,
-     true, false},
-    {Kind::Label, ctl::lab8X, nullptr, "8", 3360, 4920, 255, 255, tnr975, grey, Qt::AlignLeft,
-     true, false},
+    {Kind::Label, ctl::lab0X, nullptr, "0", 1680, 4920, 255, 255, tnr975, grey, Qt::AlignLeft, true,
+     false},
+    {Kind::Label, ctl::lab4X, nullptr, "4", 2280, 4920, 375, 255, tnr975, grey, Qt::AlignLeft, true,
+     false},
+    {Kind::Label, ctl::lab8X, nullptr, "8", 3360, 4920, 255, 255, tnr975, grey, Qt::AlignLeft, true,
+     false},
     {Kind::Label, ctl::lab1Y, nullptr, "1", 2520, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
      false},
     {Kind::Label, ctl::lab3Y, nullptr, "2", 2040, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
@@ -151,7 +197,9 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, parent);
         box->setFrame(spec.border);
-        box->setAlignment(spec.alignment | Qt::AlignVCenter);
+        box->setAlignment(spec.alignment | Qt::AlignTop);
+        // Shown from its first letter, as every text written later is (see WindowControls).
+        box->setCursorPosition(0);
         return box;
     }
     case Kind::Label: {
@@ -170,10 +218,16 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
         bar->setValue(1);
         // Change comes when a drag of the thumb ends, not while it moves.
         bar->setTracking(false);
+        // Reached by Tab like any other control, so its arrow keys move it.
+        bar->setFocusPolicy(Qt::StrongFocus);
         return bar;
     }
-    case Kind::Picture:
-        return new QLabel(parent);
+    case Kind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setPixmap(QPixmap::fromImage(dispersionAxisCaption()));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
     }
     return nullptr;
 }
@@ -182,10 +236,15 @@ void applyBackground(QWidget& widget, const ControlSpec& spec) {
     if (!spec.background)
         return;
     QPalette palette = widget.palette();
+    // A text box's background lies behind its text. Buttons fill with their button colour, but
+    // an option button's circle keeps the white of the text boxes.
     const QColor colour = resolveColour(*spec.background);
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
+    if (spec.kind == Kind::TextBox) {
+        palette.setColor(QPalette::Base, colour);
+    } else {
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Button, colour);
+    }
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -203,5 +262,14 @@ void buildControls(QWidget& window) {
         widget->setGeometry(spec.left / twipsPerPixel, spec.top / twipsPerPixel,
                             spec.width / twipsPerPixel, spec.height / twipsPerPixel);
         widget->setVisible(spec.visible);
+    }
+    // The tab order starts at "Start", which has the focus when the window opens.
+    QWidget* previous = window.findChild<QWidget*>(QString::fromUtf8(ctl::cmdStart));
+    for (const ControlSpec& spec : controlSpecs) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(spec.name));
+        if (widget == previous || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
 }
