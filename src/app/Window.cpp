@@ -4,6 +4,7 @@
 #include "app/layout.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
+#include "app/windowTitle.h"
 #include "canvas/colours.h"
 #include "canvas/controlNames.h"
 #include "run/busyWork.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QString webAddress = QStringLiteral("https://lumiweave.org");
 // The client area when the window is not maximised.
 constexpr QSize restoredSize(782, 541);
 // A run draws down to y = 630 and right of x = 700, beyond the restored client area.

@@ -34,7 +34,10 @@ QString WindowControls::getText(const QString& textBox) const {
 }
 
 void WindowControls::setText(const QString& textBox, const QString& text) {
-    find<QLineEdit>(textBox).setText(text);
+    auto& box = find<QLineEdit>(textBox);
+    box.setText(text);
+    // A text box shows its text from the first letter; only typing scrolls it.
+    box.setCursorPosition(0);
 }
 
 bool WindowControls::isSelected(const QString& optionButton) const {
@@ -50,4 +53,6 @@ std::int16_t WindowControls::scrollValue(const QString& scrollBar) const {
     return static_cast<std::int16_t>(find<QScrollBar>(scrollBar).value());
 }
 
-void WindowControls::closeWindow() { window_.close(); }
+void WindowControls::closeWindow() {
+    window_.close();
+}

@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "app/axisCaption.h"
 #include "canvas/Canvas.h"
 #include "canvas/colours.h"
 #include "canvas/controlNames.h"
@@ -24,7 +25,7 @@ struct FontSpec {
 };
 
 // The window's default user-interface font: 8-point sans serif.
-constexpr FontSpec uiFont{"Arial", 8, false};
+constexpr FontSpec uiFont{"MS Sans Serif", 8, false};
 constexpr FontSpec tnr12b{"Times New Roman", 12, true};
 constexpr FontSpec tnr975{"Times New Roman", 9.75, false};
 
@@ -45,6 +46,7 @@ struct ControlSpec {
 
 constexpr int twipsPerPixel = 15;
 
+// clang-format off
 // In stacking order: later controls lie over earlier ones.
 const ControlSpec controlSpecs[] = {
     // The settings panel.
@@ -133,6 +135,7 @@ const ControlSpec controlSpecs[] = {
     {Kind::Label, ctl::lab5Y, nullptr, "3", 1680, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
      false},
 };
+// clang-format on
 
 QFont fontOf(const FontSpec& spec) {
     QFont font(QString::fromUtf8(spec.family));
@@ -151,7 +154,9 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, parent);
         box->setFrame(spec.border);
-        box->setAlignment(spec.alignment | Qt::AlignVCenter);
+        box->setAlignment(spec.alignment | Qt::AlignTop);
+        // Shown from its first letter, as every text written later is (see WindowControls).
+        box->setCursorPosition(0);
         return box;
     }
     case Kind::Label: {
@@ -170,10 +175,16 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
         bar->setValue(1);
         // Change comes when a drag of the thumb ends, not while it moves.
         bar->setTracking(false);
+        // Reached by Tab like any other control, so its arrow keys move it.
+        bar->setFocusPolicy(Qt::StrongFocus);
         return bar;
     }
-    case Kind::Picture:
-        return new QLabel(parent);
+    case Kind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setPixmap(QPixmap::fromImage(dispersionAxisCaption()));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
     }
     return nullptr;
 }
@@ -182,10 +193,15 @@ void applyBackground(QWidget& widget, const ControlSpec& spec) {
     if (!spec.background)
         return;
     QPalette palette = widget.palette();
+    // A text box's background lies behind its text. Buttons fill with their button colour, but
+    // an option button's circle keeps the white of the text boxes.
     const QColor colour = resolveColour(*spec.background);
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
+    if (spec.kind == Kind::TextBox) {
+        palette.setColor(QPalette::Base, colour);
+    } else {
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Button, colour);
+    }
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -203,5 +219,14 @@ void buildControls(QWidget& window) {
         widget->setGeometry(spec.left / twipsPerPixel, spec.top / twipsPerPixel,
                             spec.width / twipsPerPixel, spec.height / twipsPerPixel);
         widget->setVisible(spec.visible);
+    }
+    // The tab order starts at "Start", which has the focus when the window opens.
+    QWidget* previous = window.findChild<QWidget*>(QString::fromUtf8(ctl::cmdStart));
+    for (const ControlSpec& spec : controlSpecs) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(spec.name));
+        if (widget == previous || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
 }

@@ -1,0 +1,263 @@
+#include "XSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+constexpr int attemptsToShowTheWindow = 3;
+constexpr int serverTimeoutMs = 10000;
+constexpr int windowTimeoutMs = 10000;
+
+int fieldOf(const QString& info, const QString& label) {
+    const QRegularExpression pattern(QRegularExpression::escape(label) +
+                                     QStringLiteral(":\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor) {
+    QElapsedTimer timer;
+    timer.start();
+    while (true) {
+        if (waitFor())
+            return true;
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+XSession::XSession() = default;
+
+XSession::~XSession() {
+    stop(program_);
+    stop(windowManager_);
+    stop(server_);
+}
+
+bool XSession::fail(const QString& message) {
+    error_ = message;
+    return false;
+}
+
+void XSession::stop(std::unique_ptr<QProcess>& process) {
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    process.reset();
+}
+
+QProcessEnvironment XSession::displayEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    return env;
+}
+
+std::optional<QString> XSession::run(const QString& program, const QStringList& arguments,
+                                     int timeoutMs) {
+    QProcess process;
+    process.setProcessEnvironment(displayEnvironment());
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+bool XSession::startServer(QSize screen) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return fail(QStringLiteral("%1 is not installed; bash scripts/setup.sh --test "
+                                       "installs it")
+                            .arg(QString::fromLatin1(tool)));
+    screen_ = screen;
+    server_ = std::make_unique<QProcess>();
+    // The server picks a free display itself and writes its number to standard output, so
+    // sessions running side by side never collide.
+    server_->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server_->waitForStarted(serverTimeoutMs))
+        return fail(QStringLiteral("Xvfb did not start"));
+    QByteArray number;
+    if (!waitUntil(serverTimeoutMs,
+                   [&] {
+                       server_->waitForReadyRead(50);
+                       number += server_->readAllStandardOutput();
+                       return number.contains('\n') || server_->state() == QProcess::NotRunning;
+                   }) ||
+        !number.contains('\n'))
+        return fail(QStringLiteral("Xvfb did not report its display within %1 ms: %2")
+                        .arg(serverTimeoutMs)
+                        .arg(QString::fromLocal8Bit(server_->readAllStandardError())));
+    display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+bool XSession::startWindowManager() {
+    QStringList failures;
+    for (int attempt = 1; attempt <= attemptsToShowTheWindow; ++attempt) {
+        stop(windowManager_);
+        windowManager_ = std::make_unique<QProcess>();
+        windowManager_->setProcessEnvironment(displayEnvironment());
+        windowManager_->setProcessChannelMode(QProcess::MergedChannels);
+        windowManager_->start(QStringLiteral("openbox"), {});
+        if (!windowManager_->waitForStarted(serverTimeoutMs))
+            return fail(QStringLiteral("openbox did not start"));
+        // A window manager announces itself on the root window once it manages the screen.
+        const bool managing = waitUntil(serverTimeoutMs, [&] {
+            if (windowManager_->state() == QProcess::NotRunning)
+                return false;
+            const auto out =
+                run(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            return out && out->contains(QStringLiteral("window id"));
+        });
+        if (managing)
+            return true;
+        failures << QStringLiteral("%1 (%2)")
+                        .arg(windowManager_->state() == QProcess::NotRunning
+                                 ? QStringLiteral("openbox ended")
+                                 : QStringLiteral("openbox still starting"))
+                        .arg(QString::fromLocal8Bit(windowManager_->readAll()).trimmed());
+    }
+    return fail(QStringLiteral("openbox did not take over display %1 within %2 ms, %3 times: %4")
+                    .arg(display_)
+                    .arg(serverTimeoutMs)
+                    .arg(attemptsToShowTheWindow)
+                    .arg(failures.join(QStringLiteral("; "))));
+}
+
+bool XSession::findWindow(int timeoutMs, bool expectMaximised) {
+    QString lastSeen = QStringLiteral("no window titled \"Lumiweave  - ...\"");
+    const bool found = waitUntil(timeoutMs, [&] {
+        const auto ids =
+            run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                            QStringLiteral("^Lumiweave  - ")});
+        if (!ids)
+            return false;
+        for (const QString& id : ids->split('\n', Qt::SkipEmptyParts)) {
+            const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            if (!info || !info->contains(QStringLiteral("IsViewable")))
+                continue;
+            const QRect area(fieldOf(*info, QStringLiteral("Absolute upper-left X")),
+                             fieldOf(*info, QStringLiteral("Absolute upper-left Y")),
+                             fieldOf(*info, QStringLiteral("Width")),
+                             fieldOf(*info, QStringLiteral("Height")));
+            lastSeen = QStringLiteral("a window at %1,%2 of %3 x %4")
+                           .arg(area.x())
+                           .arg(area.y())
+                           .arg(area.width())
+                           .arg(area.height());
+            if (expectMaximised &&
+                (area.width() != screen_.width() || area.height() < screen_.height() * 9 / 10))
+                continue;
+            client_ = area;
+            const QRegularExpression titled(QStringLiteral("\"(.*)\""));
+            title_ = titled.match(info->section('\n', 1, 1)).captured(1);
+            return true;
+        }
+        return false;
+    });
+    if (!found)
+        error_ = QStringLiteral("no %1 window within %2 ms; last seen: %3")
+                     .arg(expectMaximised ? QStringLiteral("maximised") : QStringLiteral("mapped"))
+                     .arg(timeoutMs)
+                     .arg(lastSeen);
+    return found;
+}
+
+bool XSession::launchProgram(bool expectMaximised) {
+    QStringList failures;
+    for (int attempt = 1; attempt <= attemptsToShowTheWindow; ++attempt) {
+        stop(program_);
+        program_ = std::make_unique<QProcess>();
+        program_->setProcessEnvironment(displayEnvironment());
+        program_->setStandardOutputFile(QProcess::nullDevice());
+        program_->setStandardErrorFile(QProcess::nullDevice());
+        program_->start(QStringLiteral(LUMIWEAVE_BINARY), {});
+        if (!program_->waitForStarted(serverTimeoutMs))
+            return fail(QStringLiteral("%1 did not start").arg(LUMIWEAVE_BINARY));
+        if (!findWindow(windowTimeoutMs, expectMaximised)) {
+            failures << error_;
+            continue;
+        }
+        // Painted: the captions' dark text is on the screen.
+        const bool painted = waitUntil(windowTimeoutMs, [&] {
+            const QImage image = shot();
+            int ink = 0;
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2)
+                    ink += qGray(image.pixel(x, y)) < 64;
+            return ink > 100;
+        });
+        if (painted)
+            return true;
+        failures << QStringLiteral("the window showed no text within %1 ms").arg(windowTimeoutMs);
+    }
+    return fail(QStringLiteral("the window did not show after %1 launches: %2")
+                    .arg(attemptsToShowTheWindow)
+                    .arg(failures.join(QStringLiteral("; "))));
+}
+
+QImage XSession::shot() {
+    const auto png = [&]() -> QByteArray {
+        QProcess process;
+        process.setProcessEnvironment(displayEnvironment());
+        process.start(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+        if (!process.waitForFinished(serverTimeoutMs)) {
+            process.kill();
+            process.waitForFinished(1000);
+            return {};
+        }
+        return process.readAllStandardOutput();
+    }();
+    const QImage screen = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull()) {
+        error_ = QStringLiteral("the screenshot failed");
+        return {};
+    }
+    return client_.isValid() ? screen.copy(client_) : screen;
+}
+
+void XSession::keep(const QImage& image, const QString& name) const {
+    const QDir folder(QStringLiteral(SCREENSHOT_DIR));
+    folder.mkpath(QStringLiteral("."));
+    image.save(folder.filePath(name + QStringLiteral(".png")));
+}
+
+bool XSession::click(QPoint clientPoint) {
+    const QPoint at = client_.topLeft() + clientPoint;
+    if (!run(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}))
+        return fail(QStringLiteral("xdotool could not click at %1,%2").arg(at.x()).arg(at.y()));
+    return true;
+}
+
+bool XSession::key(const QString& keyName) {
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName}))
+        return fail(QStringLiteral("xdotool could not type %1").arg(keyName));
+    return true;
+}

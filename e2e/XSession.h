@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// A private X server (Xvfb on a display it picks itself), optionally with a window manager,
+// running the built program, driven by xdotool and photographed with ImageMagick's import.
+// Every wait has a timeout; failures are reported through error().
+class XSession {
+  public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool startServer(QSize screen);
+    bool startWindowManager();
+    // Launches the program and waits until its window is mapped and has painted. With a window
+    // manager the window must also be maximised; a window the manager failed to map or
+    // maximise is closed and launched again, a few times at most.
+    bool launchProgram(bool expectMaximised);
+
+    // Where the window's client area lies on the screen.
+    QRect clientArea() const { return client_; }
+    QString windowTitle() const { return title_; }
+
+    // The client area as shown now.
+    QImage shot();
+    // Saves image under the screenshot folder as name.png.
+    void keep(const QImage& image, const QString& name) const;
+
+    // A click at a point of the client area; a key typed into the focused window.
+    bool click(QPoint clientPoint);
+    bool key(const QString& keyName);
+
+    QString error() const { return error_; }
+
+  private:
+    QProcessEnvironment displayEnvironment() const;
+    std::optional<QString> run(const QString& program, const QStringList& arguments,
+                               int timeoutMs = 10000);
+    bool findWindow(int timeoutMs, bool expectMaximised);
+    bool fail(const QString& message);
+    void stop(std::unique_ptr<QProcess>& process);
+
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+    std::unique_ptr<QProcess> program_;
+    QString display_;
+    QSize screen_;
+    QRect client_;
+    QString title_;
+    QString error_;
+};
+
+// True once waitFor returns true, trying every 50 ms up to timeoutMs.
+bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor);

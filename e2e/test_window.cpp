@@ -1,0 +1,237 @@
+// The built program in a real X window: what a person sees at start-up, after "Red" and "Blue",
+// after a run started from the keyboard, and with the window not maximised.
+#include "XSession.h"
+
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QColor grey(192, 192, 192);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor lightBlue(192, 192, 255);
+constexpr QSize screenSize(1280, 800);
+constexpr int changeTimeoutMs = 10000;
+constexpr int runTimeoutMs = 60000;
+
+// Controls visible at start-up, in the client area's pixels.
+struct Place {
+    const char* name;
+    QRect rect;
+};
+const Place shownAtStart[] = {
+    {"frmPocet", {16, 16, 161, 49}},     {"frnPocetZlomu", {184, 16, 137, 73}},
+    {"frmKmitočet", {328, 16, 105, 73}}, {"nPaprskovna", {432, 0, 161, 25}},
+    {"HScroll1", {448, 24, 121, 17}},    {"cmdStart", {640, 8, 65, 32}},
+    {"cmdKonec", {712, 8, 65, 33}},      {"labKlepnete", {112, 216, 369, 41}},
+};
+const QRect redOption(336, 40, 57, 13);
+const QRect blueOption(336, 64, 57, 13);
+const QRect frequencyDisplay(400, 56, 25, 11);
+const QRect cornuCaption(392, 304, 113, 19);
+const QRect globalVectorCaption(368, 392, 129, 25);
+const QRect axisPicture(504, 56, 41, 17);
+
+bool isInk(QColor c) {
+    return c.red() < 96 && c.green() < 96 && c.blue() < 96;
+}
+
+int countIn(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += test(image.pixelColor(x, y));
+    return count;
+}
+
+int inkColumns(const QImage& image, const QRect& rect) {
+    int columns = 0;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        columns += countIn(image, QRect(x, rect.top(), 1, rect.height()), isInk) > 0;
+    return columns;
+}
+
+// The preview wave: 331 dots along y = 125.3448 - 20 sin(i k), k = f * 4 * 0.017449 * 0.9.
+double waveY(double factor, int i) {
+    return 125.3448 - 20 * std::sin(i * factor * 4 * 0.017449 * 0.9);
+}
+
+// Every dot of the wave has a pixel of its colour within two pixels of its centre.
+QString missingDots(const QImage& image, double factor, QColor colour) {
+    QStringList missing;
+    for (int i = 0; i <= 330; ++i) {
+        const QPoint centre(70 + i, int(std::lround(waveY(factor, i))));
+        if (countIn(image, QRect(centre - QPoint(2, 2), QSize(5, 5)),
+                    [&](QColor c) { return c == colour; }) == 0)
+            missing << QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y());
+    }
+    return missing.join(' ');
+}
+
+// Pixels of colour below the settings panel that lie on no dot of the wave.
+int strayPixels(const QImage& image, double factor, QColor colour) {
+    int stray = 0;
+    for (int y = 95; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != colour)
+                continue;
+            const int i = x - 70;
+            bool onWave = false;
+            for (int j = std::max(0, i - 2); j <= std::min(330, i + 2) && !onWave; ++j)
+                onWave = std::abs(waveY(factor, j) - y) <= 2.5;
+            stray += !onWave;
+        }
+    return stray;
+}
+
+// The next shot whose area holds still from one shot to the next: a handler that was still
+// drawing when a shot was taken has finished.
+QImage settled(XSession& x, const QRect& where) {
+    QImage previous = x.shot(), now;
+    waitUntil(changeTimeoutMs, [&] {
+        now = x.shot();
+        const bool still = now.copy(where) == previous.copy(where);
+        previous = now;
+        return still;
+    });
+    return now;
+}
+
+// The first settled shot whose area differs from before's.
+QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
+    waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
+    return settled(x, where);
+}
+
+} // namespace
+
+class WindowEndToEnd : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startupShowsThePanelAndNothingElse() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        QVERIFY2(x.windowTitle().startsWith(QStringLiteral("Lumiweave  - https://")),
+                 qPrintable(x.windowTitle()));
+        const QImage shot = x.shot();
+        x.keep(shot, QStringLiteral("startup-maximised"));
+        QCOMPARE(shot.size(), QSize(screenSize.width(), x.clientArea().height()));
+
+        // Everywhere but on the visible controls: the plain grey background. No caption of a
+        // diagram, no storage box, no speed frame, no drawing.
+        int strays = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x0 = 0; x0 < shot.width(); ++x0) {
+                const QPoint p(x0, y);
+                const bool onControl =
+                    std::any_of(std::begin(shownAtStart), std::end(shownAtStart),
+                                [&](const Place& c) { return c.rect.contains(p); });
+                strays += !onControl && shot.pixelColor(p) != grey;
+            }
+        QCOMPARE(strays, 0);
+        for (const Place& control : shownAtStart)
+            QVERIFY2(countIn(shot, control.rect, [](QColor c) { return c != grey; }) > 20,
+                     control.name);
+
+        const int area = redOption.width() * redOption.height();
+        QVERIFY(countIn(shot, redOption, [](QColor c) { return c == red; }) > area / 2);
+        QVERIFY(countIn(shot, blueOption, [](QColor c) { return c == lightBlue; }) > area / 2);
+        // The frequency display shows "1": one narrow digit.
+        const int digits = inkColumns(shot, frequencyDisplay);
+        QVERIFY2(digits >= 1 && digits <= 6, qPrintable(QString::number(digits)));
+    }
+
+    void redAndBlueDrawTheirPreviewWaves() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        const QImage before = x.shot();
+        const QRect waveArea(60, 95, 352, 62);
+
+        QVERIFY2(x.click(redOption.center()), qPrintable(x.error()));
+        const QImage afterRed = waitForChange(x, before, waveArea);
+        x.keep(afterRed, QStringLiteral("preview-red"));
+        QCOMPARE(missingDots(afterRed, 0.5, red), QString());
+        QCOMPARE(strayPixels(afterRed, 0.5, red), 0);
+        // The display now shows the text of 0.5, three characters wide.
+        const int digits = inkColumns(afterRed, frequencyDisplay);
+        QVERIFY2(digits >= 10, qPrintable(QString::number(digits)));
+
+        QVERIFY2(x.click(blueOption.center()), qPrintable(x.error()));
+        const QImage afterBlue = waitForChange(x, afterRed, waveArea);
+        x.keep(afterBlue, QStringLiteral("preview-blue-over-red"));
+        QCOMPARE(missingDots(afterBlue, 1, blue), QString());
+        QCOMPARE(strayPixels(afterBlue, 1, blue), 0);
+        QCOMPARE(strayPixels(afterBlue, 0.5, red), 0);
+        // Blue lies over red where the waves cross; red still shows where they part.
+        int redLeft = 0, crossingsInBlue = 0, crossings = 0;
+        for (int i = 0; i <= 330; ++i) {
+            const QPoint r(70 + i, int(std::lround(waveY(0.5, i))));
+            redLeft += countIn(afterBlue, QRect(r - QPoint(1, 1), QSize(3, 3)),
+                               [](QColor c) { return c == red; }) > 0;
+            if (std::abs(waveY(0.5, i) - waveY(1, i)) < 0.5) {
+                ++crossings;
+                crossingsInBlue +=
+                    afterBlue.pixelColor(70 + i, int(std::lround(waveY(1, i)) + 1)) == blue ||
+                    afterBlue.pixelColor(70 + i, int(std::lround(waveY(1, i)) - 1)) == blue;
+            }
+        }
+        QVERIFY(redLeft > 200);
+        QVERIFY(crossings > 0);
+        QCOMPARE(crossingsInBlue, crossings);
+    }
+
+    void startHasTheFocusAndARunShowsTheCaptions() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        const QImage before = x.shot();
+        QCOMPARE(countIn(before, globalVectorCaption, isInk), 0);
+        // The space bar presses the focused button: "Start".
+        QVERIFY2(x.key(QStringLiteral("space")), qPrintable(x.error()));
+        QImage after;
+        const bool ended = waitUntil(runTimeoutMs, [&] {
+            after = x.shot();
+            return countIn(after, globalVectorCaption, isInk) > 20;
+        });
+        // The captions come just before the run's last wave.
+        after = settled(x, after.rect());
+        x.keep(after, QStringLiteral("after-run"));
+        QVERIFY2(ended, "no run ended with its captions shown: Start had no focus, or the run "
+                        "took longer than a minute");
+        // Eight kinks in blue light: the Cornu caption; the axis picture's near-black glyphs.
+        QVERIFY(countIn(after, cornuCaption, isInk) > 20);
+        QVERIFY(countIn(after, axisPicture, [](QColor c) { return c == QColor(26, 26, 26); }) > 20);
+        // The run's own wave: dark blue outlines filled with blue, on the preview's line.
+        QCOMPARE(missingDots(after, 1, QColor(0, 0, 155)), QString());
+    }
+
+    void restoredWindowKeepsItsControlsInPlace() {
+        QImage maximised;
+        {
+            XSession x;
+            QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                     qPrintable(x.error()));
+            maximised = x.shot();
+        }
+        XSession x;
+        // Without a window manager nothing maximises the window: it keeps its restored size.
+        QVERIFY2(x.startServer(screenSize) && x.launchProgram(false), qPrintable(x.error()));
+        QCOMPARE(x.clientArea().size(), QSize(782, 541));
+        const QImage restored = x.shot();
+        x.keep(restored, QStringLiteral("startup-restored"));
+        for (const Place& control : shownAtStart) {
+            // Only "Start" may differ: it draws its focus when the window is active.
+            if (QString::fromUtf8(control.name) == QStringLiteral("cmdStart"))
+                continue;
+            QVERIFY2(restored.copy(control.rect) == maximised.copy(control.rect), control.name);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(WindowEndToEnd)
+#include "test_window.moc"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The caption of the dispersion chart's vertical axis, "vL/L0" with the 0 set low like a
+// subscript: near-black serif glyphs on a fine dither of two light greys, 39 x 14 pixels.
+QImage dispersionAxisCaption();
