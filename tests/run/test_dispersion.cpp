@@ -1,0 +1,218 @@
+#include "RunHarness.h"
+#include "canvas/RasterCanvas.h"
+#include "canvas/numberText.h"
+#include "run/dispersion.h"
+#include "run/runPathSum.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QLocale czech(QLocale::Czech, QLocale::Czechia);
+
+// The markers: circles right of the path area drawn with a pen wider than 1.
+std::vector<RecordingCanvas::Call> markers(const RecordingCanvas& canvas) {
+    std::vector<RecordingCanvas::Call> found;
+    for (const auto& c : canvas.circles())
+        if (c.state.penWidth > 1 && c.x1 >= 545)
+            found.push_back(c);
+    return found;
+}
+
+int countPixels(const QImage& image, const QRect& area, QRgb colour) {
+    int n = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class DispersionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { QLocale::setDefault(czech); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // Each step reads the number back from nPomer's text and writes its result as text.
+    void ratioIsWorkedOutInTheTextOfNPomer_data() {
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("coherent, below 1, so 1")
+            << -330.4 << 0.0
+            << QStringList{"109164,16", "1,00121212121212", "0,998789346246974", "1"};
+        QTest::newRow("exactly 1 stays as written")
+            << 0.0 << 330.0 << QStringList{"108900", "1", "1"};
+        QTest::newRow("half the length") << 99.0 << 132.0 << QStringList{"27225", "0,5", "2"};
+        // 5 / 330 keeps 15 digits in the text, and its reciprocal is then not quite 66.
+        QTest::newRow("rounded by the text")
+            << 3.0 << -4.0 << QStringList{"25", "0,0151515151515152", "65,9999999999998"};
+        QTest::newRow("no resultant") << 0.0 << 0.0 << QStringList{"0", "0", undefinedRatioText()};
+    }
+    void ratioIsWorkedOutInTheTextOfNPomer() {
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QFETCH(QStringList, texts);
+        FakeControls controls;
+        RunState s = sceneState(8);
+        s.chainStartX = 450;
+        s.chainStartY = 380;
+        s.chainX = s.chainStartX + dx;
+        s.chainY = s.chainStartY + dy;
+        s.horizontalLength = 330;
+        computeDispersionRatio(controls, s);
+        QCOMPARE(controls.textHistory[ctl::nPomer], texts);
+    }
+
+    void chartDrawsItsGridThenTheMarker_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("kinks");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<float>("radius");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<Colour>("colour");
+        const Colour blue = Canvas::rgb(0, 0, 255);
+        const Colour red = Canvas::rgb(255, 0, 0);
+        QTest::newRow("blue, 0 kinks, ratio 1")
+            << "1"
+            << "0"
+            << "1" << true << 550.0f << 240.0f << 2.0f << 4 << blue;
+        QTest::newRow("red, 0 kinks, ratio 1")
+            << "0,5"
+            << "0"
+            << "1" << true << 550.0f << 240.0f << 1.0f << 3 << red;
+        QTest::newRow("blue, 8 kinks, ratio 2.5")
+            << "1"
+            << "8"
+            << "2,5" << true << 710.0f << 112.5f << 2.0f << 4 << blue;
+        QTest::newRow("red, 4 kinks, ratio 3.9, above the canvas")
+            << "0,5"
+            << "4"
+            << "3,9" << true << 630.0f << -6.5f << 1.0f << 3 << red;
+        QTest::newRow("typed frequency") << "2"
+                                         << "4"
+                                         << "2" << false << 0.0f << 0.0f << 0.0f << 0 << red;
+        QTest::newRow("undefined ratio")
+            << "1"
+            << "4" << undefinedRatioText() << false << 0.0f << 0.0f << 0.0f << 0 << red;
+    }
+    void chartDrawsItsGridThenTheMarker() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, kinks);
+        QFETCH(QString, ratio);
+        QFETCH(bool, marked);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(float, radius);
+        QFETCH(int, pen);
+        QFETCH(Colour, colour);
+        RunHarness run(kinks, "100", frequency);
+        run.controls.texts[ctl::nPomer] = ratio;
+        run.canvas.setPenWidth(3); // as the resultant leaves it
+        drawDispersionChart(run.ctx, sceneState(kinks.toInt()));
+
+        struct Line {
+            float x1, y1, x2, y2;
+        };
+        const Line grid[] = {{545, 240, 720, 240}, {545, 80, 720, 80},   {545, 120, 720, 120},
+                             {545, 165, 720, 165}, {545, 205, 720, 205}, {550, 245, 550, 60},
+                             {590, 245, 590, 75},  {630, 245, 630, 75},  {670, 245, 670, 75},
+                             {710, 245, 710, 75}};
+        const auto lines = run.canvas.lines();
+        QCOMPARE(lines.size(), std::size_t(10));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QCOMPARE(startOf(lines[i]), (Point{grid[i].x1, grid[i].y1}));
+            QCOMPARE(endOf(lines[i]), (Point{grid[i].x2, grid[i].y2}));
+            QCOMPARE(lines[i].colour, Colour{0});
+            QCOMPARE(lines[i].state.penWidth, 1);
+        }
+        const auto circles = run.canvas.circles();
+        QCOMPARE(circles.size(), std::size_t(marked ? 1 : 0));
+        if (marked) {
+            QCOMPARE(circles[0].x1, x);
+            QCOMPARE(circles[0].y1, y);
+            QCOMPARE(circles[0].radius, radius);
+            QCOMPARE(circles[0].state.penWidth, pen);
+            QCOMPARE(circles[0].colour, colour);
+        }
+        QCOMPARE(run.canvas.state().penWidth, 1);
+    }
+
+    // No kinks: all global arrows point one way, the resultant is 330.4 px and the ratio 1.
+    void coherentRunMarksRatioOne_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("blue") << "1";
+        QTest::newRow("red") << "0,5";
+    }
+    void coherentRunMarksRatioOne() {
+        QFETCH(QString, frequency);
+        RunHarness run("0", "100", frequency);
+        runPathSum(run.ctx);
+
+        const QStringList texts = run.controls.textHistory[ctl::nPomer];
+        QCOMPARE(texts.size(), 4);
+        // 8000 arrows summed in double precision give the resultant to far better than a
+        // millionth of a pixel.
+        QVERIFY2(std::abs(textToNumber(texts[2]) - 0.998789346246974) < 1e-9, qPrintable(texts[2]));
+        QCOMPARE(texts[3], QStringLiteral("1"));
+        const auto marker = markers(run.canvas);
+        QCOMPARE(marker.size(), std::size_t(1));
+        QCOMPARE(startOf(marker[0]), (Point{550, 240}));
+    }
+
+    void markerFollowsTheRatioLeftInNPomer() {
+        RunHarness run("8", "10", "1");
+        run.random.setScript({0.13f, 0.71f, 0.42f, 0.88f, 0.05f, 0.57f, 0.36f, 0.94f, 0.21f, 0.66f,
+                              0.49f, 0.99f, 0.0f});
+        runPathSum(run.ctx);
+
+        const double ratio = textToNumber(run.controls.texts[ctl::nPomer]);
+        QVERIFY(ratio >= 1);
+        const auto marker = markers(run.canvas);
+        QCOMPARE(marker.size(), std::size_t(1));
+        QCOMPARE(marker[0].x1, 710.0f);
+        QCOMPARE(marker[0].y1, static_cast<float>(325 - 85 * ratio));
+    }
+
+    // The next run clears the path area but not the chart: the first run's red marker stays
+    // beside the second run's blue one.
+    void markersOfEarlierRunsStay() {
+        RasterCanvas canvas(QSize(800, 640));
+        FakeControls controls;
+        SeededRandom random;
+        RunContext ctx{canvas, controls, random, [](std::int64_t) {}};
+        controls.texts[ctl::nTrajektorie] = "1";
+        controls.texts[ctl::nSpomaleni] = "1";
+
+        controls.texts[ctl::nPocet] = "0";
+        controls.texts[ctl::nKmitocet] = halfText();
+        runPathSum(ctx);
+        const QRgb red = qRgb(255, 0, 0);
+        const QRect firstMarker(544, 234, 13, 13);
+        const int redOfFirstMarker = countPixels(canvas.image(), firstMarker, red);
+        QVERIFY(redOfFirstMarker > 0);
+        const QRect waveArea(60, 95, 350, 60);
+        QVERIFY(countPixels(canvas.image(), waveArea, red) > 300);
+
+        controls.texts[ctl::nPocet] = "4";
+        controls.texts[ctl::nKmitocet] = "1";
+        runPathSum(ctx);
+        const QImage& image = canvas.image();
+        // The grid is drawn again across the old marker, which keeps the rest of its pixels.
+        QVERIFY(countPixels(image, firstMarker, red) >= redOfFirstMarker / 2);
+        QCOMPARE(countPixels(image, waveArea, red), 0);
+        const double ratio = textToNumber(controls.texts[ctl::nPomer]);
+        const QRect secondMarker(624, static_cast<int>(325 - 85 * ratio) - 6, 13, 13);
+        QVERIFY(countPixels(image, secondMarker, qRgb(0, 0, 255)) > 0);
+    }
+};
+
+QTEST_MAIN(DispersionTest)
+#include "test_dispersion.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "run/RandomSource.h"
+
+#include <QString>
+#include <vector>
+
+// A random source that returns a script of values over and over, and keeps count of what was
+// asked of it: "d" for a draw and "r" for a reseed, in order, with the values reseeded with.
+class ScriptedRandom final : public RandomSource {
+  public:
+    explicit ScriptedRandom(std::vector<float> script = {0.0f}) : script_(std::move(script)) {}
+
+    float next() override {
+        const float value = script_[draws % script_.size()];
+        ++draws;
+        operations += QLatin1Char('d');
+        return value;
+    }
+    void reseed(double value) override {
+        ++reseeds;
+        reseedValues.push_back(value);
+        operations += QLatin1Char('r');
+    }
+
+    void setScript(std::vector<float> script) { script_ = std::move(script); }
+
+    std::size_t draws = 0;
+    std::size_t reseeds = 0;
+    std::vector<double> reseedValues;
+    QString operations;
+
+  private:
+    std::vector<float> script_;
+};
