@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include "app/scrollBarKeys.h"
+
 #include "app/axisCaption.h"
 #include "canvas/Canvas.h"
 #include "canvas/colours.h"
@@ -177,6 +179,7 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
         bar->setTracking(false);
         // Reached by Tab like any other control, so its arrow keys move it.
         bar->setFocusPolicy(Qt::StrongFocus);
+        useClassicScrollKeys(*bar);
         return bar;
     }
     case Kind::Picture: {

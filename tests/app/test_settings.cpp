@@ -173,6 +173,28 @@ class SettingsTest : public QObject {
         QCOMPARE(text(window, ctl::nSpomaleni), QStringLiteral("2"));
     }
 
+    void scrollBarKeysMoveItTheWayItIsDrawn_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("slowdown");
+        QTest::newRow("Left") << int(Qt::Key_Left) << "99";
+        QTest::newRow("Up") << int(Qt::Key_Up) << "99";
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "99";
+        QTest::newRow("Right") << int(Qt::Key_Right) << "101";
+        QTest::newRow("Down") << int(Qt::Key_Down) << "101";
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "101";
+    }
+    void scrollBarKeysMoveItTheWayItIsDrawn() {
+        QFETCH(int, key);
+        QFETCH(QString, slowdown);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar& bar = scrollBar(window);
+        bar.setValue(100);
+        QTest::keyClick(&bar, Qt::Key(key));
+        QCOMPARE(text(window, ctl::nSpomaleni), slowdown);
+    }
+
     void draggingTheThumbChangesNothingUntilItIsReleased() {
         Window window;
         window.show();

@@ -1,0 +1,52 @@
+#include "scrollBarKeys.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+
+class ClassicScrollKeys final : public QObject {
+  public:
+    explicit ClassicScrollKeys(QScrollBar& bar) : QObject(&bar), bar_(bar) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &bar_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto action = actionFor(static_cast<QKeyEvent*>(event)->key());
+        if (action == QAbstractSlider::SliderNoAction)
+            return false;
+        bar_.triggerAction(action);
+        return true;
+    }
+
+  private:
+    static QAbstractSlider::SliderAction actionFor(int key) {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return QAbstractSlider::SliderSingleStepAdd;
+        case Qt::Key_PageUp:
+            return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_PageDown:
+            return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_Home:
+            return QAbstractSlider::SliderToMinimum;
+        case Qt::Key_End:
+            return QAbstractSlider::SliderToMaximum;
+        default:
+            return QAbstractSlider::SliderNoAction;
+        }
+    }
+
+    QScrollBar& bar_;
+};
+
+} // namespace
+
+void useClassicScrollKeys(QScrollBar& bar) {
+    bar.installEventFilter(new ClassicScrollKeys(bar));
+}

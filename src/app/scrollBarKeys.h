@@ -1,0 +1,8 @@
+#pragma once
+
+class QScrollBar;
+
+// Makes the keys move a horizontal scroll bar the way it is drawn: Left, Up and Page Up towards
+// its left end, Right, Down and Page Down towards its right end, Home and End to the ends.
+// (Qt's scroll bars invert their controls for the wheel's sake, which sends Left to the right.)
+void useClassicScrollKeys(QScrollBar& bar);
