@@ -112,7 +112,7 @@ const ControlSpec controlSpecs[] = {
      false, false},
     {Kind::TextBox, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
      tnr12b, grey, Qt::AlignLeft, false, false},
-    {Kind::TextBox, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1695, 285, tnr12b, grey,
+    {Kind::TextBox, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1935, 285, tnr12b, grey,
      Qt::AlignLeft, false, false},
     {Kind::Label, ctl::labZdroj, nullptr, "Zdroj", 240, 3360, 855, 735, tnr12b, grey,
      Qt::AlignHCenter, true, false},

@@ -94,7 +94,7 @@ const Design design[] = {
     {Type::TextBox, "nDispersion", nullptr, "Disperze", {592, 48, 81, 25}, tnr12b, grey, left, false, false},
     {Type::Picture, "Picture3", nullptr, "", {504, 56, 41, 17}, defaultFont, grey, left, false, false},
     {Type::TextBox, "nGlobalSumVector", nullptr, "Globální vektor", {368, 392, 129, 25}, tnr12b, grey, left, false, false},
-    {Type::TextBox, "nCornu", nullptr, "Cornuova spirála", {392, 304, 113, 19}, tnr12b, grey, left, false, false},
+    {Type::TextBox, "nCornu", nullptr, "Cornuova spirála", {392, 304, 129, 19}, tnr12b, grey, left, false, false},
     {Type::Label, "labZdroj", nullptr, "Zdroj", {16, 224, 57, 49}, tnr12b, grey, centred, false, false},
     {Type::Label, "labDetektor", nullptr, "Detektor ", {136, 96, 65, 41}, tnr12b, grey, centred, false, false},
     {Type::Label, "labDelkaTrasy", nullptr, "Průměrná délka trasy", {8, 256, 73, 57}, tnr12b, grey, centred, false, false},
@@ -367,11 +367,12 @@ class LayoutTest : public QObject {
             box->show();
             QVERIFY2(showsItsStart(box), d.name);
         }
-        // "Cornuova spirála" is wider than its box: its first letter shows, its last is cut.
+        // "Cornuova spirála" shows whole: its box is wide enough for the caption's font.
         auto* cornu = control<QLineEdit>("nCornu");
-        QVERIFY(QFontMetrics(cornu->font()).horizontalAdvance(cornu->text()) > cornu->width());
         const int first = firstInkColumn(cornu->grab().toImage());
         QVERIFY(first >= 0 && first <= 4);
+        QVERIFY(first + QFontMetrics(cornu->font()).horizontalAdvance(cornu->text()) <
+                cornu->width());
         // A text written later is shown from its start as well.
         window->controls().setText(ctl::nCornu, QStringLiteral("Cornuova spirála a dost"));
         QVERIFY(showsItsStart(cornu));
