@@ -1,0 +1,144 @@
+#include "app/Window.h"
+#include "canvas/controlNames.h"
+#include "run/busyWork.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+// What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
+QImage onScreen(Window& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Forwards to the window's canvas and keeps the last line drawn.
+class LastLineCanvas final : public Canvas {
+  public:
+    explicit LastLineCanvas(Canvas& target) : target_(target) {}
+    void setUnit(Unit unit) override { target_.setUnit(unit); }
+    float canvasWidth() const override { return target_.canvasWidth(); }
+    void setPenWidth(std::int16_t width) override { target_.setPenWidth(width); }
+    void drawLine(float x1, float y1, float x2, float y2,
+                  std::optional<Colour> colour = std::nullopt) override {
+        target_.drawLine(x1, y1, x2, y2, colour);
+        last = QLineF(x1, y1, x2, y2);
+        ++primitives;
+    }
+    void drawCircle(float x, float y, float radius,
+                    std::optional<Colour> colour = std::nullopt) override {
+        target_.drawCircle(x, y, radius, colour);
+        ++primitives;
+    }
+    void setFillStyle(FillStyle style) override { target_.setFillStyle(style); }
+    void setFillColor(Colour colour) override { target_.setFillColor(colour); }
+
+    QLineF last;
+    int primitives = 0;
+
+  private:
+    Canvas& target_;
+};
+
+void showAndWait(Window& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+} // namespace
+
+class LiveRunTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void everyKinkSegmentIsOnTheScreenWhenItsDelayBegins() {
+        Window window;
+        showAndWait(window);
+        window.controls().select(ctl::op3z);
+        window.controls().select(ctl::op1);
+        LastLineCanvas canvas(window.canvas());
+        int delays = 0;
+        int missing = 0;
+        window.runOn(canvas, [&](std::int64_t, const std::function<void()>&) {
+            // The kink segment just drawn, in black, must already be on the screen: its middle
+            // pixel (the line is one pixel wide) shows black.
+            const QImage screen = onScreen(window);
+            const QPoint middle = canvas.last.center().toPoint();
+            bool black = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    black = black || screen.pixel(middle + QPoint(dx, dy)) == qRgb(0, 0, 0);
+            missing += black ? 0 : 1;
+            ++delays;
+        });
+        // 9 corridors of one 3-kink path with kink delays, and a pause after each of 80 corridors.
+        QCOMPARE(delays, 9 * 3 + 80);
+        QCOMPARE(missing, 0);
+    }
+
+    void clicksDuringARunWaitUntilItHasEnded() {
+        Window window;
+        showAndWait(window);
+        window.controls().select(ctl::op0z);
+        window.controls().select(ctl::op1);
+        auto* option = window.findChild<QRadioButton*>(ctl::op20);
+        const QPoint where = option->mapTo(&window, option->rect().center());
+        bool clicked = false;
+        QString pathsDuringRun;
+        window.runOn(window.canvas(), [&](std::int64_t, const std::function<void()>& serve) {
+            if (!clicked) {
+                clicked = true;
+                // Through the window system, as a real click comes.
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, where);
+            }
+            serve();
+            pathsDuringRun = window.controls().getText(ctl::nTrajektorie);
+        });
+        QCOMPARE(pathsDuringRun, QStringLiteral("1"));
+        QVERIFY(!option->isChecked());
+        QTRY_COMPARE(window.controls().getText(ctl::nTrajektorie), QStringLiteral("20"));
+        QVERIFY(option->isChecked());
+    }
+
+    void closingTheWindowDuringARunEndsTheRunAtOnce() {
+        Window window;
+        showAndWait(window);
+        window.controls().select(ctl::op8z);
+        window.controls().select(ctl::op1);
+        LastLineCanvas canvas(window.canvas());
+        int primitivesAtClose = -1;
+        int delays = 0;
+        window.runOn(canvas, [&](std::int64_t, const std::function<void()>& serve) {
+            if (++delays == 3) {
+                primitivesAtClose = canvas.primitives;
+                window.close(); // as the close button asks
+            }
+            serve();
+        });
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.runInProgress());
+        QCOMPARE(delays, 3);
+        QCOMPARE(canvas.primitives, primitivesAtClose);
+    }
+
+    void longDelaysServeTheWindowAboutOnceAFrame() {
+        // 100000 steps of 250 ns are 25 ms: served between slices of about 8 ms.
+        int served = 0;
+        busyWork(100000, [&] { ++served; });
+        QCOMPARE(served, 3);
+        served = 0;
+        busyWork(10, [&] { ++served; });
+        QCOMPARE(served, 0);
+    }
+};
+
+QTEST_MAIN(LiveRunTest)
+#include "test_liveRun.moc"
