@@ -173,6 +173,7 @@ bool XSession::findWindow(int timeoutMs, bool expectMaximised) {
                 (area.width() != screen_.width() || area.height() < screen_.height() * 9 / 10))
                 continue;
             client_ = area;
+            windowId_ = id;
             const QRegularExpression titled(QStringLiteral("\"(.*)\""));
             title_ = titled.match(info->section('\n', 1, 1)).captured(1);
             return true;
@@ -259,5 +260,64 @@ bool XSession::click(QPoint clientPoint) {
 bool XSession::key(const QString& keyName) {
     if (!run(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName}))
         return fail(QStringLiteral("xdotool could not type %1").arg(keyName));
+    return true;
+}
+
+bool XSession::closeByWindowManager() {
+    return key(QStringLiteral("alt+F4"));
+}
+
+std::optional<int> XSession::waitForExit(int timeoutMs) {
+    if (!program_ || !program_->waitForFinished(timeoutMs) ||
+        program_->exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return program_->exitCode();
+}
+
+bool XSession::readClientArea(int timeoutMs, const std::function<bool(const QRect&)>& accept) {
+    return waitUntil(timeoutMs, [&] {
+        const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_});
+        if (!info || !info->contains(QStringLiteral("IsViewable")))
+            return false;
+        const QRect area(fieldOf(*info, QStringLiteral("Absolute upper-left X")),
+                         fieldOf(*info, QStringLiteral("Absolute upper-left Y")),
+                         fieldOf(*info, QStringLiteral("Width")),
+                         fieldOf(*info, QStringLiteral("Height")));
+        if (!accept(area))
+            return false;
+        client_ = area;
+        return true;
+    });
+}
+
+bool XSession::minimiseAndRestore() {
+    const QRect before = client_;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId_}))
+        return fail(QStringLiteral("xdotool could not minimise the window"));
+    const bool hidden = waitUntil(windowTimeoutMs, [&] {
+        const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_});
+        return info && !info->contains(QStringLiteral("IsViewable"));
+    });
+    if (!hidden)
+        return fail(QStringLiteral("the window was still shown %1 ms after minimising")
+                        .arg(windowTimeoutMs));
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), windowId_}))
+        return fail(QStringLiteral("xdotool could not bring the window back"));
+    if (!readClientArea(windowTimeoutMs, [&](const QRect& area) { return area == before; }))
+        return fail(QStringLiteral("the window did not come back at its place within %1 ms")
+                        .arg(windowTimeoutMs));
+    return true;
+}
+
+bool XSession::resizeTo(QSize size) {
+    if (!run(QStringLiteral("xdotool"),
+             {QStringLiteral("windowsize"), windowId_, QString::number(size.width()),
+              QString::number(size.height())}))
+        return fail(QStringLiteral("xdotool could not resize the window"));
+    if (!readClientArea(windowTimeoutMs, [&](const QRect& area) { return area.size() == size; }))
+        return fail(QStringLiteral("the window was not %1 x %2 within %3 ms")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(windowTimeoutMs));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,15 @@ class XSession {
     bool click(QPoint clientPoint);
     bool key(const QString& keyName);
 
+    // Asks the window manager to close the focused window, as its close button does.
+    bool closeByWindowManager();
+    // The program's exit code once it has ended, if it ends within timeoutMs.
+    std::optional<int> waitForExit(int timeoutMs);
+    // Minimises the window and brings it back through the window manager.
+    bool minimiseAndRestore();
+    // Resizes the window's client area (without a window manager it takes any size).
+    bool resizeTo(QSize size);
+
     QString error() const { return error_; }
 
   private:
@@ -44,6 +54,8 @@ class XSession {
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                int timeoutMs = 10000);
     bool findWindow(int timeoutMs, bool expectMaximised);
+    // Where the window is now, once it is viewable and matches accept.
+    bool readClientArea(int timeoutMs, const std::function<bool(const QRect&)>& accept);
     bool fail(const QString& message);
     void stop(std::unique_ptr<QProcess>& process);
 
@@ -54,6 +66,7 @@ class XSession {
     QSize screen_;
     QRect client_;
     QString title_;
+    QString windowId_;
     QString error_;
 };
 

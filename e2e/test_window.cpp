@@ -15,6 +15,8 @@ const QColor lightBlue(192, 192, 255);
 constexpr QSize screenSize(1280, 800);
 constexpr int changeTimeoutMs = 10000;
 constexpr int runTimeoutMs = 60000;
+// A close request must end the program within a frame; this leaves room for a loaded machine.
+constexpr int exitTimeoutMs = 3000;
 
 // Controls visible at start-up, in the client area's pixels.
 struct Place {
@@ -103,6 +105,14 @@ QImage settled(XSession& x, const QRect& where) {
 QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
     waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
     return settled(x, where);
+}
+
+// Presses "Start" and waits for the run to end, which shows the resultant's caption.
+bool runToTheEnd(XSession& x) {
+    if (!x.click(QPoint(672, 24)))
+        return false;
+    return waitUntil(runTimeoutMs,
+                     [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; });
 }
 
 } // namespace
@@ -230,6 +240,74 @@ class WindowEndToEnd : public QObject {
                 continue;
             QVERIFY2(restored.copy(control.rect) == maximised.copy(control.rect), control.name);
         }
+    }
+
+    void closingBetweenRunsEndsTheProgramWithExitCodeZero() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
+        const std::optional<int> code = x.waitForExit(exitTimeoutMs);
+        QVERIFY2(code.has_value(), "the program did not end after its window was closed");
+        QCOMPARE(*code, 0);
+    }
+
+    void closingDuringASlowRunEndsTheProgramAtOnce() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        // The largest slowdown: half a second's pause after every corridor, 40 s a run.
+        QVERIFY2(x.click(QPoint(520, 32)) && x.key(QStringLiteral("End")), qPrintable(x.error()));
+        const QImage before = x.shot();
+        QVERIFY2(x.click(QPoint(672, 24)), qPrintable(x.error()));
+        // The run is under way once its first paths are on the screen.
+        const QRect paths(70, 150, 330, 100);
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return x.shot().copy(paths) != before.copy(paths); }),
+                 "no run started");
+        QTest::qSleep(1500);
+        QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
+        const std::optional<int> code = x.waitForExit(exitTimeoutMs);
+        QVERIFY2(code.has_value(), "the program did not end while its run went on");
+        QCOMPARE(*code, 0);
+    }
+
+    void minimisingAndRestoringKeepsThePicture() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
+        const QImage before = settled(x, QRect(0, 0, 800, 640));
+        QVERIFY2(x.minimiseAndRestore(), qPrintable(x.error()));
+        const QImage after = settled(x, QRect(0, 0, 800, 640));
+        x.keep(after, QStringLiteral("after-minimise-restore"));
+        // "Start" may show or lose its focus frame; everything else is as it was.
+        const QRect start(640, 8, 65, 32);
+        int differing = 0;
+        for (int y = 0; y < 640; ++y)
+            for (int x0 = 0; x0 < 800; ++x0)
+                differing += !start.contains(x0, y) && before.pixel(x0, y) != after.pixel(x0, y);
+        QCOMPARE(differing, 0);
+    }
+
+    void shrinkingAndGrowingKeepsTheControlsAndThePicture() {
+        XSession x;
+        // Without a window manager the window takes whatever size it is given.
+        QVERIFY2(x.startServer(screenSize) && x.launchProgram(false), qPrintable(x.error()));
+        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
+        const QImage before = settled(x, QRect(0, 0, 782, 541));
+        QVERIFY2(x.resizeTo(QSize(500, 300)), qPrintable(x.error()));
+        const QImage small = settled(x, QRect(0, 0, 500, 300));
+        QVERIFY(small.copy(0, 0, 500, 300) == before.copy(0, 0, 500, 300));
+        // Growing past the restored size shows what the run drew beyond it, down to row 630.
+        QVERIFY2(x.resizeTo(QSize(900, 700)), qPrintable(x.error()));
+        const QImage grown = settled(x, QRect(0, 0, 900, 700));
+        x.keep(grown, QStringLiteral("after-shrink-grow"));
+        QVERIFY(grown.copy(0, 0, 782, 541) == before);
+        // The bar chart's axes reach x = 730 and the clearing row 630: both lie in the grown part
+        // or at its edge, drawn while the window was small.
+        QCOMPARE(grown.pixelColor(700, 481), QColor(0, 0, 0));
+        QCOMPARE(grown.pixelColor(850, 600), grey);
     }
 };
 
