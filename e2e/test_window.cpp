@@ -262,9 +262,9 @@ class WindowEndToEnd : public QObject {
         QVERIFY2(x.click(QPoint(672, 24)), qPrintable(x.error()));
         // The run is under way once its first paths are on the screen.
         const QRect paths(70, 150, 330, 100);
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] { return x.shot().copy(paths) != before.copy(paths); }),
-                 "no run started");
+        QVERIFY2(
+            waitUntil(changeTimeoutMs, [&] { return x.shot().copy(paths) != before.copy(paths); }),
+            "no run started");
         QTest::qSleep(1500);
         QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
         const std::optional<int> code = x.waitForExit(exitTimeoutMs);
