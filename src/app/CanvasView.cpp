@@ -29,6 +29,10 @@ qint64 area(const QRect& rect) {
 
 // Adds rect to the one dirty rectangle it grows least; an empty slot counts as growing by rect.
 void addDirty(std::array<QRect, 4>& dirty, const QRect& rect) {
+    // Most primitives land where earlier ones did since the last present.
+    for (const QRect& known : dirty)
+        if (known.contains(rect))
+            return;
     std::size_t best = 0;
     qint64 bestGrowth = std::numeric_limits<qint64>::max();
     for (std::size_t i = 0; i < dirty.size(); ++i) {

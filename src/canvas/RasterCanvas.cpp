@@ -4,6 +4,7 @@
 
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double twipsPerPixel = 15.0;
@@ -16,9 +17,13 @@ RasterCanvas::RasterCanvas(QSize size, Colour background)
     painter_ = std::make_unique<QPainter>(&image_);
 }
 
-RasterCanvas::~RasterCanvas() { painter_->end(); }
+RasterCanvas::~RasterCanvas() {
+    painter_->end();
+}
 
-void RasterCanvas::setUnit(Unit unit) { unit_ = unit; }
+void RasterCanvas::setUnit(Unit unit) {
+    unit_ = unit;
+}
 
 double RasterCanvas::pixelsPerUnit() const {
     return unit_ == Unit::Twip ? 1.0 / twipsPerPixel : 1.0;
@@ -28,16 +33,22 @@ float RasterCanvas::canvasWidth() const {
     return static_cast<float>(clientSize_.width() / pixelsPerUnit());
 }
 
-void RasterCanvas::setPenWidth(std::int16_t width) { penWidth_ = std::max<int>(width, 1); }
+void RasterCanvas::setPenWidth(std::int16_t width) {
+    penWidth_ = std::max<int>(width, 1);
+}
 
-void RasterCanvas::setFillStyle(FillStyle style) { fillStyle_ = style; }
+void RasterCanvas::setFillStyle(FillStyle style) {
+    fillStyle_ = style;
+}
 
-void RasterCanvas::setFillColor(Colour colour) { fillColour_ = colour; }
+void RasterCanvas::setFillColor(Colour colour) {
+    fillColour_ = colour;
+}
 
 void RasterCanvas::preparePen(std::optional<Colour> colour) {
     // Square caps, Qt's default, so that even a line far shorter than a pixel paints one.
-    QPen pen(resolveColour(colour.value_or(foreground_)), penWidth_, Qt::SolidLine,
-             Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(resolveColour(colour.value_or(foreground_)), penWidth_, Qt::SolidLine, Qt::SquareCap,
+             Qt::MiterJoin);
     painter_->setPen(pen);
 }
 
@@ -47,7 +58,8 @@ void RasterCanvas::drawLine(float x1, float y1, float x2, float y2, std::optiona
     const QPointF to(x2 * scale, y2 * scale);
     preparePen(colour);
     painter_->drawLine(from, to);
-    painted(QRectF(from, to).normalized());
+    painted(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
+            std::max(from.y(), to.y()));
 }
 
 void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colour> colour) {
@@ -60,17 +72,23 @@ void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colo
     else
         painter_->setBrush(Qt::NoBrush);
     painter_->drawEllipse(centre, r, r);
-    painted(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
+    painted(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r);
 }
 
-void RasterCanvas::painted(const QRectF& bounds) {
+void RasterCanvas::painted(double left, double top, double right, double bottom) {
     if (!paintedListener_)
         return;
+    // Far outside the image nothing is painted; the clamp keeps the conversion to int defined.
+    const auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
     const int margin = penWidth_ + 2;
-    paintedListener_(bounds.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+    paintedListener_(
+        QRect(QPoint(pixel(std::floor(left)) - margin, pixel(std::floor(top)) - margin),
+              QPoint(pixel(std::ceil(right)) + margin, pixel(std::ceil(bottom)) + margin)));
 }
 
-void RasterCanvas::setClientSize(QSize size) { clientSize_ = size; }
+void RasterCanvas::setClientSize(QSize size) {
+    clientSize_ = size;
+}
 
 void RasterCanvas::ensureImageSize(QSize size) {
     const QSize wanted = image_.size().expandedTo(size);

@@ -44,7 +44,8 @@ class RasterCanvas final : public Canvas {
 
   private:
     void preparePen(std::optional<Colour> colour);
-    void painted(const QRectF& bounds);
+    // Tells the listener of the device pixels a primitive within these bounds may have touched.
+    void painted(double left, double top, double right, double bottom);
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
