@@ -21,8 +21,8 @@ class RecordingCanvas final : public Canvas {
         Op op;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends; a circle's centre in x1, y1
         float radius = 0;
-        std::optional<Colour> colour; // of a line or circle; the new fill colour for SetFillColor
-        State state;                  // after the call
+        std::optional<Colour> colour{}; // of a line or circle; the new fill colour for SetFillColor
+        State state{};                  // after the call
     };
 
     void setUnit(Unit unit) override {
