@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox)
+    packages+=(clang libclang-rt-dev) # the fuzz target: libFuzzer and clang's sanitizers
 fi
 
 missing=()
