@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox
-        desktop-file-utils appstream dpkg-dev)
+    packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox)
+    packages+=(desktop-file-utils appstream dpkg-dev) # the launcher, metainfo and .deb checks
+    packages+=(clang libclang-rt-dev)                # the fuzz target: libFuzzer and sanitizers
 fi
 
 missing=()
