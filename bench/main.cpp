@@ -59,6 +59,7 @@ const Window::DelayWork delaysOff;
 struct Costs {
     double rasterSeconds;
     double presentedSeconds;
+    double ratio;
     double firstTenthUs;
     double lastTenthUs;
     std::size_t primitives;
@@ -68,22 +69,20 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     window.controls().select(settings.kinkOption);
     window.controls().select(settings.pathsOption);
 
-    // (a) The raster canvas alone: same run, same controls, nothing presented.
+    // (a) The raster canvas alone: same run, same controls, nothing presented; and (b) the real
+    // window, presenting as a run does. Taken in turns, so that a machine's drift touches both.
+    RasterCanvas canvas(window.canvas().image().size());
+    canvas.setClientSize(window.size());
+    WindowControls controls(window, canvas);
     std::vector<double> raster;
-    for (int i = 0; i < repeats; ++i) {
-        RasterCanvas canvas(window.canvas().image().size());
-        canvas.setClientSize(window.size());
-        WindowControls controls(window, canvas);
-        RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
-        const auto start = Clock::now();
-        runPathSum(ctx);
-        raster.push_back(secondsSince(start));
-    }
-
-    // (b) The real window, presenting as a run does.
     std::vector<double> presented;
     for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
+        RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
+        auto start = Clock::now();
+        runPathSum(ctx);
+        raster.push_back(secondsSince(start));
+
+        start = Clock::now();
         window.runOn(window.canvas(), delaysOff);
         presented.push_back(secondsSince(start));
         QCoreApplication::processEvents();
@@ -104,8 +103,14 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     costs.firstTenthUs = perPrimitiveUs(0, tenth);
     costs.lastTenthUs = perPrimitiveUs(n - 1 - tenth, n - 1);
     costs.primitives = n;
+    // Single runs vary here by several per cent; the ratio is the median of the pairs' ratios,
+    // each pair taken back to back.
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < raster.size(); ++i)
+        ratios.push_back(presented[i] / raster[i]);
     costs.rasterSeconds = median(raster);
     costs.presentedSeconds = median(presented);
+    costs.ratio = median(ratios);
     return costs;
 }
 
@@ -131,8 +136,8 @@ int main(int argc, char* argv[]) {
     double worstRatio = 0;
     double worstGrowth = 0;
     for (const Settings& settings : cases) {
-        const Costs c = measure(window, settings, 5);
-        const double ratio = c.presentedSeconds / c.rasterSeconds;
+        const Costs c = measure(window, settings, 21);
+        const double ratio = c.ratio;
         const double growth = c.lastTenthUs / c.firstTenthUs;
         std::printf("%s: %zu primitives; raster %.3f s, presented %.3f s, ratio %.3f; "
                     "first tenth %.3f us/primitive, last tenth %.3f us/primitive, ratio %.3f\n",

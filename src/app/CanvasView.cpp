@@ -50,13 +50,9 @@ void addDirty(std::array<QRect, 4>& dirty, const QRect& rect) {
 
 void CanvasView::painted(const QRect& rect) {
     addDirty(dirty_, rect);
-    // A primitive takes about a microsecond: looking at the clock every few is often enough.
-    if (++sinceClockCheck_ >= 16) {
-        sinceClockCheck_ = 0;
-        if (sincePresent_.nsecsElapsed() >= presentIntervalNs) {
-            present();
-            return;
-        }
+    if (sincePresent_.nsecsElapsed() >= presentIntervalNs) {
+        present();
+        return;
     }
     // Whatever is not presented by a running command shows once the event loop runs again.
     if (!flushQueued_) {
@@ -68,8 +64,9 @@ void CanvasView::painted(const QRect& rect) {
 
 void CanvasView::present() {
     flushQueued_ = false;
-    sinceClockCheck_ = 0;
     sincePresent_.restart();
+    if (const QRect rest = canvas_.takeUnreported(); !rest.isEmpty())
+        addDirty(dirty_, rest);
     // Drawing outside the view is kept in the image and shows when the window grows.
     QRegion region;
     for (QRect& rect : dirty_) {

@@ -29,7 +29,6 @@ class CanvasView final : public QWidget {
     // span the paths, the chart and the chains, and presenting it would cost several times more.
     std::array<QRect, 4> dirty_;
     bool flushQueued_ = false;
-    int sinceClockCheck_ = 0;
     QElapsedTimer sincePresent_;
     std::function<void()> afterPresent_;
 };

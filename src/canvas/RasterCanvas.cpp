@@ -79,11 +79,35 @@ void RasterCanvas::painted(double left, double top, double right, double bottom)
     if (!paintedListener_)
         return;
     // Far outside the image nothing is painted; the clamp keeps the conversion to int defined.
+    // Truncation is within a pixel of rounding outwards, which the margin covers.
     const auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
-    const int margin = penWidth_ + 2;
-    paintedListener_(
-        QRect(QPoint(pixel(std::floor(left)) - margin, pixel(std::floor(top)) - margin),
-              QPoint(pixel(std::ceil(right)) + margin, pixel(std::ceil(bottom)) + margin)));
+    const int margin = penWidth_ + 3;
+    const int l = pixel(left) - margin;
+    const int t = pixel(top) - margin;
+    const int r = pixel(right) + margin;
+    const int b = pixel(bottom) + margin;
+    if (unreported_ == 0) {
+        unreportedLeft_ = l;
+        unreportedTop_ = t;
+        unreportedRight_ = r;
+        unreportedBottom_ = b;
+    } else {
+        unreportedLeft_ = std::min(unreportedLeft_, l);
+        unreportedTop_ = std::min(unreportedTop_, t);
+        unreportedRight_ = std::max(unreportedRight_, r);
+        unreportedBottom_ = std::max(unreportedBottom_, b);
+    }
+    constexpr int batch = 16;
+    if (++unreported_ == 1 || unreported_ >= batch)
+        paintedListener_(takeUnreported());
+}
+
+QRect RasterCanvas::takeUnreported() {
+    if (unreported_ == 0)
+        return {};
+    unreported_ = 0;
+    return QRect(QPoint(unreportedLeft_, unreportedTop_),
+                 QPoint(unreportedRight_, unreportedBottom_));
 }
 
 void RasterCanvas::setClientSize(QSize size) {

@@ -39,8 +39,11 @@ class RasterCanvas final : public Canvas {
     void wipe(const std::function<void(QPainter&)>& beneath = {});
 
     const QImage& image() const { return image_; }
-    // Told of the device rectangle every primitive may have touched.
+    // Told of the device rectangle that primitives may have touched: after the first of a batch
+    // and after every few more, not after each, since a primitive costs about a microsecond.
     void setPaintedListener(std::function<void(const QRect&)> listener);
+    // What the primitives drawn since the listener was last told may have touched.
+    QRect takeUnreported();
 
   private:
     void preparePen(std::optional<Colour> colour);
@@ -57,4 +60,6 @@ class RasterCanvas final : public Canvas {
     Colour foreground_;
     Colour background_;
     std::function<void(const QRect&)> paintedListener_;
+    int unreported_ = 0;
+    int unreportedLeft_ = 0, unreportedTop_ = 0, unreportedRight_ = 0, unreportedBottom_ = 0;
 };
