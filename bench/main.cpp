@@ -133,8 +133,9 @@ int main(int argc, char* argv[]) {
 
     const Settings cases[] = {{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100},
                               {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
-    double worstRatio = 0;
-    double worstGrowth = 0;
+    double defaultRatio = 0;
+    double defaultGrowth = 0;
+    double lightRatio = 0;
     for (const Settings& settings : cases) {
         const Costs c = measure(window, settings, 21);
         const double ratio = c.ratio;
@@ -143,10 +144,13 @@ int main(int argc, char* argv[]) {
                     "first tenth %.3f us/primitive, last tenth %.3f us/primitive, ratio %.3f\n",
                     settings.name, c.primitives, c.rasterSeconds, c.presentedSeconds, ratio,
                     c.firstTenthUs, c.lastTenthUs, growth);
-        // The lightest run is over in milliseconds; its ratios are noise around fixed costs.
+        // The lightest run is over in milliseconds: its ratio is reported beside the default
+        // run's, which is the one the targets speak of.
         if (&settings == &cases[0]) {
-            worstRatio = ratio;
-            worstGrowth = growth;
+            defaultRatio = ratio;
+            defaultGrowth = growth;
+        } else {
+            lightRatio = ratio;
         }
     }
 
@@ -182,7 +186,8 @@ int main(int argc, char* argv[]) {
                 firstDelay * 1e3, kinkTarget * 1e3, median(pauses) * 1e3, pauseTarget * 1e3);
 
     std::printf("summary: present_over_raster=%.3f last_over_first_tenth=%.3f "
-                "kink_delay_error_pct=%.2f pause_error_pct=%.2f peak_rss_mb=%.1f\n",
-                worstRatio, worstGrowth, kinkError, pauseError, peakRssMb());
+                "kink_delay_error_pct=%.2f pause_error_pct=%.2f peak_rss_mb=%.1f "
+                "present_over_raster_light=%.3f\n",
+                defaultRatio, defaultGrowth, kinkError, pauseError, peakRssMb(), lightRatio);
     return 0;
 }
