@@ -20,26 +20,26 @@ namespace {
 
 enum class Kind { Frame, Option, TextBox, Label, Button, ScrollBar, Picture };
 
-struct FontSpec {
+struct FontChoice {
     const char* family;
     double points;
     bool bold;
 };
 
 // The window's default user-interface font: 8-point sans serif.
-constexpr FontSpec uiFont{"MS Sans Serif", 8, false};
-constexpr FontSpec tnr12b{"Times New Roman", 12, true};
-constexpr FontSpec tnr975{"Times New Roman", 9.75, false};
+constexpr FontChoice uiFont{"MS Sans Serif", 8, false};
+constexpr FontChoice tnr12b{"Times New Roman", 12, true};
+constexpr FontChoice tnr975{"Times New Roman", 9.75, false};
 
 constexpr Colour grey = backgroundGrey;
 
-struct ControlSpec {
+struct ControlDesign {
     Kind kind;
     const char* name;
     const char* parent; // nullptr: the window itself
     const char* text;
     int left, top, width, height; // twips
-    FontSpec font = uiFont;
+    FontChoice font = uiFont;
     std::optional<Colour> background = grey;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool border = true;
@@ -50,7 +50,7 @@ constexpr int twipsPerPixel = 15;
 
 // clang-format off
 // In stacking order: later controls lie over earlier ones.
-const ControlSpec controlSpecs[] = {
+const ControlDesign controlDesigns[] = {
     // The settings panel.
     {Kind::Frame, ctl::frmPocet, nullptr, "Počet tras v koridoru", 240, 240, 2415, 735, tnr12b},
     {Kind::Option, ctl::op1, ctl::frmPocet, "1", 120, 240, 495, 195},
@@ -139,24 +139,24 @@ const ControlSpec controlSpecs[] = {
 };
 // clang-format on
 
-QFont fontOf(const FontSpec& spec) {
-    QFont font(QString::fromUtf8(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+QFont fontOf(const FontChoice& design) {
+    QFont font(QString::fromUtf8(design.family));
+    font.setPointSizeF(design.points);
+    font.setBold(design.bold);
     return font;
 }
 
-QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
+    const QString text = QString::fromUtf8(design.text);
+    switch (design.kind) {
     case Kind::Frame:
         return new QGroupBox(text, parent);
     case Kind::Option:
         return new QRadioButton(text, parent);
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, parent);
-        box->setFrame(spec.border);
-        box->setAlignment(spec.alignment | Qt::AlignTop);
+        box->setFrame(design.border);
+        box->setAlignment(design.alignment | Qt::AlignTop);
         // Shown from its first letter, as every text written later is (see WindowControls).
         box->setCursorPosition(0);
         return box;
@@ -164,7 +164,7 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
         label->setWordWrap(true);
-        label->setAlignment(spec.alignment | Qt::AlignTop);
+        label->setAlignment(design.alignment | Qt::AlignTop);
         return label;
     }
     case Kind::Button:
@@ -192,14 +192,14 @@ QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
     return nullptr;
 }
 
-void applyBackground(QWidget& widget, const ControlSpec& spec) {
-    if (!spec.background)
+void applyBackground(QWidget& widget, const ControlDesign& design) {
+    if (!design.background)
         return;
     QPalette palette = widget.palette();
     // A text box's background lies behind its text. Buttons fill with their button colour, but
     // an option button's circle keeps the white of the text boxes.
-    const QColor colour = resolveColour(*spec.background);
-    if (spec.kind == Kind::TextBox) {
+    const QColor colour = resolveColour(*design.background);
+    if (design.kind == Kind::TextBox) {
         palette.setColor(QPalette::Base, colour);
     } else {
         palette.setColor(QPalette::Window, colour);
@@ -212,21 +212,21 @@ void applyBackground(QWidget& widget, const ControlSpec& spec) {
 } // namespace
 
 void buildControls(QWidget& window) {
-    for (const ControlSpec& spec : controlSpecs) {
+    for (const ControlDesign& design : controlDesigns) {
         QWidget* parent =
-            spec.parent ? window.findChild<QWidget*>(QString::fromUtf8(spec.parent)) : &window;
-        QWidget* widget = createWidget(spec, parent);
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setFont(fontOf(spec.font));
-        applyBackground(*widget, spec);
-        widget->setGeometry(spec.left / twipsPerPixel, spec.top / twipsPerPixel,
-                            spec.width / twipsPerPixel, spec.height / twipsPerPixel);
-        widget->setVisible(spec.visible);
+            design.parent ? window.findChild<QWidget*>(QString::fromUtf8(design.parent)) : &window;
+        QWidget* widget = createWidget(design, parent);
+        widget->setObjectName(QString::fromUtf8(design.name));
+        widget->setFont(fontOf(design.font));
+        applyBackground(*widget, design);
+        widget->setGeometry(design.left / twipsPerPixel, design.top / twipsPerPixel,
+                            design.width / twipsPerPixel, design.height / twipsPerPixel);
+        widget->setVisible(design.visible);
     }
     // The tab order starts at "Start", which has the focus when the window opens.
     QWidget* previous = window.findChild<QWidget*>(QString::fromUtf8(ctl::cmdStart));
-    for (const ControlSpec& spec : controlSpecs) {
-        QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(spec.name));
+    for (const ControlDesign& design : controlDesigns) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(design.name));
         if (widget == previous || widget->focusPolicy() == Qt::NoFocus)
             continue;
         QWidget::setTabOrder(previous, widget);
