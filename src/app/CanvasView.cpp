@@ -73,10 +73,31 @@ void CanvasView::present() {
         region += rect.intersected(this->rect());
         rect = QRect();
     }
+    region -= coveredByControls();
     if (!region.isEmpty() && isVisible())
         repaint(region);
     if (afterPresent_)
         afterPresent_();
+}
+
+QRegion CanvasView::coveredByControls() const {
+    // Drawing under a control that paints its whole rectangle cannot be seen: repainting it would
+    // only repaint the control. The controls above the view are its later siblings.
+    QRegion covered;
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return covered;
+    bool above = false;
+    for (const QObject* child : parent->children()) {
+        if (child == this) {
+            above = true;
+            continue;
+        }
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (above && control && control->isVisible() && control->autoFillBackground())
+            covered += control->geometry();
+    }
+    return covered;
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {

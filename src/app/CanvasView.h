@@ -23,6 +23,7 @@ class CanvasView final : public QWidget {
 
   private:
     void painted(const QRect& rect);
+    QRegion coveredByControls() const;
 
     RasterCanvas& canvas_;
     // What is drawn but not yet on the screen, as a few rectangles: one bounding rectangle would
