@@ -64,7 +64,6 @@ void CanvasView::painted(const QRect& rect) {
 
 void CanvasView::present() {
     flushQueued_ = false;
-    sincePresent_.restart();
     if (const QRect rest = canvas_.takeUnreported(); !rest.isEmpty())
         addDirty(dirty_, rest);
     // Drawing outside the view is kept in the image and shows when the window grows.
@@ -78,6 +77,9 @@ void CanvasView::present() {
         repaint(region);
     if (afterPresent_)
         afterPresent_();
+    // The interval counts from the end of a present, so presenting never takes the place of
+    // drawing however long the window system keeps it.
+    sincePresent_.restart();
 }
 
 QRegion CanvasView::coveredByControls() const {
