@@ -1,6 +1,8 @@
 #include "app/Window.h"
 #include "canvas/controlNames.h"
 #include "run/busyWork.h"
+#include "support/RecordingCanvas.h"
+#include "support/TeeCanvas.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -10,6 +12,8 @@
 
 namespace {
 
+using Call = RecordingCanvas::Call;
+
 // What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
 QImage onScreen(Window& window) {
     return window.screen()
@@ -18,33 +22,10 @@ QImage onScreen(Window& window) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Forwards to the window's canvas and keeps the last line drawn.
-class LastLineCanvas final : public Canvas {
-  public:
-    explicit LastLineCanvas(Canvas& target) : target_(target) {}
-    void setUnit(Unit unit) override { target_.setUnit(unit); }
-    float canvasWidth() const override { return target_.canvasWidth(); }
-    void setPenWidth(std::int16_t width) override { target_.setPenWidth(width); }
-    void drawLine(float x1, float y1, float x2, float y2,
-                  std::optional<Colour> colour = std::nullopt) override {
-        target_.drawLine(x1, y1, x2, y2, colour);
-        last = QLineF(x1, y1, x2, y2);
-        ++primitives;
-    }
-    void drawCircle(float x, float y, float radius,
-                    std::optional<Colour> colour = std::nullopt) override {
-        target_.drawCircle(x, y, radius, colour);
-        ++primitives;
-    }
-    void setFillStyle(FillStyle style) override { target_.setFillStyle(style); }
-    void setFillColor(Colour colour) override { target_.setFillColor(colour); }
-
-    QLineF last;
-    int primitives = 0;
-
-  private:
-    Canvas& target_;
-};
+// How many lines and circles a recording canvas holds.
+int primitives(const RecordingCanvas& recording) {
+    return static_cast<int>(recording.lines().size() + recording.circles().size());
+}
 
 void showAndWait(Window& window) {
     window.show();
@@ -64,14 +45,16 @@ class LiveRunTest : public QObject {
         showAndWait(window);
         window.controls().select(ctl::op3z);
         window.controls().select(ctl::op1);
-        LastLineCanvas canvas(window.canvas());
+        RecordingCanvas recording;
+        TeeCanvas canvas(window.canvas(), recording);
         int delays = 0;
         int missing = 0;
         window.runOn(canvas, [&](std::int64_t, const std::function<void()>&) {
             // The kink segment just drawn, in black, must already be on the screen: its middle
             // pixel (the line is one pixel wide) shows black.
             const QImage screen = onScreen(window);
-            const QPoint middle = canvas.last.center().toPoint();
+            const Call& last = recording.lines().back();
+            const QPoint middle = QLineF(last.x1, last.y1, last.x2, last.y2).center().toPoint();
             bool black = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
@@ -113,12 +96,13 @@ class LiveRunTest : public QObject {
         showAndWait(window);
         window.controls().select(ctl::op8z);
         window.controls().select(ctl::op1);
-        LastLineCanvas canvas(window.canvas());
+        RecordingCanvas recording;
+        TeeCanvas canvas(window.canvas(), recording);
         int primitivesAtClose = -1;
         int delays = 0;
         window.runOn(canvas, [&](std::int64_t, const std::function<void()>& serve) {
             if (++delays == 3) {
-                primitivesAtClose = canvas.primitives;
+                primitivesAtClose = primitives(recording);
                 window.close(); // as the close button asks
             }
             serve();
@@ -126,7 +110,7 @@ class LiveRunTest : public QObject {
         QVERIFY(!window.isVisible());
         QVERIFY(!window.runInProgress());
         QCOMPARE(delays, 3);
-        QCOMPARE(canvas.primitives, primitivesAtClose);
+        QCOMPARE(primitives(recording), primitivesAtClose);
     }
 
     void longDelaysServeTheWindowAboutOnceAFrame() {
