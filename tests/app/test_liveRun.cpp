@@ -53,7 +53,7 @@ class LiveRunTest : public QObject {
             // The kink segment just drawn, in black, must already be on the screen: its middle
             // pixel (the line is one pixel wide) shows black.
             const QImage screen = onScreen(window);
-            const Call& last = recording.lines().back();
+            const Call last = recording.lines().back();
             const QPoint middle = QLineF(last.x1, last.y1, last.x2, last.y2).center().toPoint();
             bool black = false;
             for (int dy = -1; dy <= 1; ++dy)
