@@ -6,6 +6,7 @@
 #include "TimedCanvas.h"
 #include "app/Window.h"
 #include "app/WindowControls.h"
+#include "app/classicLook.h"
 #include "canvas/RasterCanvas.h"
 #include "canvas/controlNames.h"
 #include "run/busyWork.h"
@@ -124,6 +125,7 @@ double peakRssMb() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    applyClassicLook();
     Window window;
     window.showMaximized();
     waitUntilExposed(window);

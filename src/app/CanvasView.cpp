@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <limits>
 
 namespace {
 // About one frame of a fast display: presenting more often costs time and shows nothing more.
@@ -13,7 +12,7 @@ CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The image covers every pixel of the view: nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setPaintedListener([this](const QRect& rect) { painted(rect); });
+    canvas_.setPaintedListener([this] { painted(); });
     sincePresent_.start();
 }
 
@@ -21,35 +20,7 @@ void CanvasView::setAfterPresent(std::function<void()> afterPresent) {
     afterPresent_ = std::move(afterPresent);
 }
 
-namespace {
-
-qint64 area(const QRect& rect) {
-    return qint64(rect.width()) * rect.height();
-}
-
-// Adds rect to the one dirty rectangle it grows least; an empty slot counts as growing by rect.
-void addDirty(std::array<QRect, 4>& dirty, const QRect& rect) {
-    // Most primitives land where earlier ones did since the last present.
-    for (const QRect& known : dirty)
-        if (known.contains(rect))
-            return;
-    std::size_t best = 0;
-    qint64 bestGrowth = std::numeric_limits<qint64>::max();
-    for (std::size_t i = 0; i < dirty.size(); ++i) {
-        const qint64 growth =
-            dirty[i].isEmpty() ? area(rect) : area(dirty[i].united(rect)) - area(dirty[i]);
-        if (growth < bestGrowth) {
-            bestGrowth = growth;
-            best = i;
-        }
-    }
-    dirty[best] = dirty[best].united(rect);
-}
-
-} // namespace
-
-void CanvasView::painted(const QRect& rect) {
-    addDirty(dirty_, rect);
+void CanvasView::painted() {
     if (sincePresent_.nsecsElapsed() >= presentIntervalNs) {
         present();
         return;
@@ -64,15 +35,8 @@ void CanvasView::painted(const QRect& rect) {
 
 void CanvasView::present() {
     flushQueued_ = false;
-    if (const QRect rest = canvas_.takeUnreported(); !rest.isEmpty())
-        addDirty(dirty_, rest);
     // Drawing outside the view is kept in the image and shows when the window grows.
-    QRegion region;
-    for (QRect& rect : dirty_) {
-        region += rect.intersected(this->rect());
-        rect = QRect();
-    }
-    region -= coveredByControls();
+    const QRegion region = (canvas_.takePainted() & rect()) - coveredByControls();
     if (!region.isEmpty() && isVisible())
         repaint(region);
     if (afterPresent_)
@@ -96,7 +60,8 @@ QRegion CanvasView::coveredByControls() const {
             continue;
         }
         const auto* control = qobject_cast<const QWidget*>(child);
-        if (above && control && control->isVisible() && control->autoFillBackground())
+        if (above && control && control->isVisible() &&
+            (control->autoFillBackground() || control->testAttribute(Qt::WA_OpaquePaintEvent)))
             covered += control->geometry();
     }
     return covered;

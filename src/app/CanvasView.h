@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 // Shows the raster canvas in the window, beneath every control. While a run blocks the event loop,
@@ -22,13 +21,10 @@ class CanvasView final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void painted(const QRect& rect);
+    void painted();
     QRegion coveredByControls() const;
 
     RasterCanvas& canvas_;
-    // What is drawn but not yet on the screen, as a few rectangles: one bounding rectangle would
-    // span the paths, the chart and the chains, and presenting it would cost several times more.
-    std::array<QRect, 4> dirty_;
     bool flushQueued_ = false;
     QElapsedTimer sincePresent_;
     std::function<void()> afterPresent_;

@@ -180,6 +180,8 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         // Reached by Tab like any other control, so its arrow keys move it.
         bar->setFocusPolicy(Qt::StrongFocus);
         useClassicScrollKeys(*bar);
+        // Its arrows, groove and thumb cover every pixel: nothing beneath needs painting.
+        bar->setAttribute(Qt::WA_OpaquePaintEvent);
         return bar;
     }
     case Kind::Picture: {

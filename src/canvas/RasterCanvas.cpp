@@ -12,7 +12,7 @@ constexpr double twipsPerPixel = 15.0;
 
 RasterCanvas::RasterCanvas(QSize size, Colour background)
     : image_(size, QImage::Format_RGB32), clientSize_(size), foreground_(buttonShadow),
-      background_(background) {
+      background_(background), paintedTiles_(size) {
     image_.fill(resolveColour(background_));
     painter_ = std::make_unique<QPainter>(&image_);
 }
@@ -82,32 +82,18 @@ void RasterCanvas::painted(double left, double top, double right, double bottom)
     // Truncation is within a pixel of rounding outwards, which the margin covers.
     const auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
     const int margin = penWidth_ + 3;
-    const int l = pixel(left) - margin;
-    const int t = pixel(top) - margin;
-    const int r = pixel(right) + margin;
-    const int b = pixel(bottom) + margin;
-    if (unreported_ == 0) {
-        unreportedLeft_ = l;
-        unreportedTop_ = t;
-        unreportedRight_ = r;
-        unreportedBottom_ = b;
-    } else {
-        unreportedLeft_ = std::min(unreportedLeft_, l);
-        unreportedTop_ = std::min(unreportedTop_, t);
-        unreportedRight_ = std::max(unreportedRight_, r);
-        unreportedBottom_ = std::max(unreportedBottom_, b);
+    const bool wasEmpty = paintedTiles_.isEmpty();
+    paintedTiles_.mark(pixel(left) - margin, pixel(top) - margin, pixel(right) + margin,
+                       pixel(bottom) + margin);
+    constexpr int tellEvery = 32;
+    if (wasEmpty || ++untold_ >= tellEvery) {
+        untold_ = 0;
+        paintedListener_();
     }
-    constexpr int batch = 16;
-    if (++unreported_ == 1 || unreported_ >= batch)
-        paintedListener_(takeUnreported());
 }
 
-QRect RasterCanvas::takeUnreported() {
-    if (unreported_ == 0)
-        return {};
-    unreported_ = 0;
-    return QRect(QPoint(unreportedLeft_, unreportedTop_),
-                 QPoint(unreportedRight_, unreportedBottom_));
+QRegion RasterCanvas::takePainted() {
+    return paintedTiles_.take();
 }
 
 void RasterCanvas::setClientSize(QSize size) {
@@ -128,12 +114,14 @@ void RasterCanvas::ensureImageSize(QSize size) {
     }
     image_ = std::move(grown);
     painter_->begin(&image_);
+    paintedTiles_.resize(wanted);
 }
 
 void RasterCanvas::wipe(const std::function<void(QPainter&)>& beneath) {
     painter_->end();
     image_.fill(resolveColour(background_));
     painter_->begin(&image_);
+    paintedTiles_.mark(0, 0, image_.width() - 1, image_.height() - 1);
     if (beneath) {
         painter_->save();
         beneath(*painter_);
@@ -141,6 +129,6 @@ void RasterCanvas::wipe(const std::function<void(QPainter&)>& beneath) {
     }
 }
 
-void RasterCanvas::setPaintedListener(std::function<void(const QRect&)> listener) {
+void RasterCanvas::setPaintedListener(std::function<void()> listener) {
     paintedListener_ = std::move(listener);
 }

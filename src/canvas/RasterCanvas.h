@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "DirtyTiles.h"
 
 #include <QImage>
 #include <QPainter>
@@ -39,15 +40,18 @@ class RasterCanvas final : public Canvas {
     void wipe(const std::function<void(QPainter&)>& beneath = {});
 
     const QImage& image() const { return image_; }
-    // Told of the device rectangle that primitives may have touched: after the first of a batch
-    // and after every few more, not after each, since a primitive costs about a microsecond.
-    void setPaintedListener(std::function<void(const QRect&)> listener);
-    // What the primitives drawn since the listener was last told may have touched.
-    QRect takeUnreported();
+    // Told that primitives were drawn: after the first since the painted area was last taken,
+    // then after every 32 more, not after each, since a primitive costs about a microsecond.
+    // Without a listener the painted area is not kept.
+    void setPaintedListener(std::function<void()> listener);
+    // The device pixels the primitives drawn since the last call may have touched, in 16 px
+    // tiles; the painted area is empty afterwards.
+    QRegion takePainted();
 
   private:
     void preparePen(std::optional<Colour> colour);
-    // Tells the listener of the device pixels a primitive within these bounds may have touched.
+    // Keeps the device pixels a primitive within these bounds may have touched, and tells the
+    // listener when it is due.
     void painted(double left, double top, double right, double bottom);
 
     QImage image_;
@@ -59,7 +63,7 @@ class RasterCanvas final : public Canvas {
     Colour fillColour_ = Canvas::rgb(0, 0, 0);
     Colour foreground_;
     Colour background_;
-    std::function<void(const QRect&)> paintedListener_;
-    int unreported_ = 0;
-    int unreportedLeft_ = 0, unreportedTop_ = 0, unreportedRight_ = 0, unreportedBottom_ = 0;
+    std::function<void()> paintedListener_;
+    DirtyTiles paintedTiles_;
+    int untold_ = 0;
 };

@@ -191,6 +191,89 @@ class RasterCanvasTest : public QObject {
         canvas.drawLine(5, 5, 30, 5, blue);
         QCOMPARE(pixelAt(canvas, 20, 5), opaque(blue));
     }
+
+    void thePaintedRegionHoldsEveryPixelAPrimitiveChanges_data() {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<float>("radius"); // a circle at line's first point when not 0
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("short line") << 1 << QLineF(40, 40, 47, 43) << 0.f << false;
+        QTest::newRow("long diagonal") << 1 << QLineF(3, 5, 290, 190) << 0.f << false;
+        QTest::newRow("far shorter than a pixel, on a tile edge")
+            << 1 << QLineF(16, 16, 16.04, 16) << 0.f << false;
+        // The pen reaches past the line's ends and the circle's radius, here into the next tile.
+        QTest::newRow("thick pen over a tile edge")
+            << 4 << QLineF(17.5, 40, 30, 40) << 0.f << false;
+        QTest::newRow("widest pen") << 32767 << QLineF(150, 100, 151, 100) << 0.f << false;
+        QTest::newRow("partly outside") << 2 << QLineF(-40, -10, 20, 30) << 0.f << false;
+        QTest::newRow("far outside, crossing") << 1 << QLineF(-1e30, 50, 1e30, 50) << 0.f << false;
+        QTest::newRow("small circle") << 1 << QLineF(64, 64, 0, 0) << 1.f << false;
+        QTest::newRow("thick circle over a tile edge") << 3 << QLineF(34, 50, 0, 0) << 2.f << false;
+        QTest::newRow("filled circle at the edge") << 1 << QLineF(295, 195, 0, 0) << 30.f << true;
+    }
+
+    void thePaintedRegionHoldsEveryPixelAPrimitiveChanges() {
+        // The window presents only the painted region: a changed pixel outside it would stay off
+        // the screen. The region must also stay near the primitive, or presenting gains nothing.
+        QFETCH(int, penWidth);
+        QFETCH(QLineF, line);
+        QFETCH(float, radius);
+        QFETCH(bool, filled);
+        RasterCanvas canvas(QSize(300, 200), unpainted);
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPaintedListener([] {});
+        canvas.takePainted();
+        canvas.setPenWidth(static_cast<std::int16_t>(penWidth));
+        canvas.setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
+        canvas.setFillColor(green);
+        if (radius > 0)
+            canvas.drawCircle(line.x1(), line.y1(), radius, red);
+        else
+            canvas.drawLine(line.x1(), line.y1(), line.x2(), line.y2(), red);
+        const QRegion painted = canvas.takePainted();
+        const QList<QPoint> changed = paintedPixels(canvas);
+        QVERIFY(!changed.isEmpty());
+        for (const QPoint& pixel : changed)
+            QVERIFY2(
+                painted.contains(pixel),
+                qPrintable(
+                    QStringLiteral("(%1, %2) not in the region").arg(pixel.x()).arg(pixel.y())));
+        // Never more than the changed pixels' tiles grown by the pen and one tile each way.
+        QRect bounds;
+        for (const QPoint& pixel : changed)
+            bounds |= QRect(pixel, QSize(1, 1));
+        const int slack = std::min(penWidth, 300) + 2 * DirtyTiles::tileSize;
+        QVERIFY(bounds.adjusted(-slack, -slack, slack, slack).contains(painted.boundingRect()));
+        QVERIFY(canvas.takePainted().isEmpty());
+    }
+
+    void theListenerHearsOfTheFirstPrimitiveThenOfEvery32nd() {
+        RasterCanvas canvas(QSize(100, 100), unpainted);
+        canvas.setUnit(Unit::Pixel);
+        int told = 0;
+        canvas.setPaintedListener([&told] { ++told; });
+        canvas.takePainted();
+        const auto draw = [&canvas](int count) {
+            for (int i = 0; i < count; ++i)
+                canvas.drawLine(10, 10, 20, 20);
+        };
+        draw(1);
+        QCOMPARE(told, 1);
+        draw(31);
+        QCOMPARE(told, 1);
+        draw(1);
+        QCOMPARE(told, 2);
+        draw(32);
+        QCOMPARE(told, 3);
+        // Once the painted area is taken, the next primitive is told of at once.
+        canvas.takePainted();
+        draw(1);
+        QCOMPARE(told, 4);
+        // Drawing wholly outside the image leaves the painted region empty.
+        canvas.takePainted();
+        canvas.drawLine(-50, -50, -40, -40);
+        QVERIFY(canvas.takePainted().isEmpty());
+    }
 };
 
 QTEST_MAIN(RasterCanvasTest)
