@@ -46,25 +46,31 @@ void CanvasView::present() {
     sincePresent_.restart();
 }
 
-QRegion CanvasView::coveredByControls() const {
+QRegion CanvasView::coveredByControls() {
     // Drawing under a control that paints its whole rectangle cannot be seen: repainting it would
-    // only repaint the control. The controls above the view are its later siblings.
-    QRegion covered;
-    const QWidget* parent = parentWidget();
-    if (!parent)
-        return covered;
-    bool above = false;
-    for (const QObject* child : parent->children()) {
-        if (child == this) {
-            above = true;
-            continue;
+    // only repaint the control. The controls above the view are its later siblings. They seldom
+    // change, so the region is built again only when their rectangles do.
+    std::vector<QRect> rects;
+    if (const QWidget* parent = parentWidget()) {
+        bool above = false;
+        for (const QObject* child : parent->children()) {
+            if (child == this) {
+                above = true;
+                continue;
+            }
+            const auto* control = qobject_cast<const QWidget*>(child);
+            if (above && control && control->isVisible() &&
+                (control->autoFillBackground() || control->testAttribute(Qt::WA_OpaquePaintEvent)))
+                rects.push_back(control->geometry());
         }
-        const auto* control = qobject_cast<const QWidget*>(child);
-        if (above && control && control->isVisible() &&
-            (control->autoFillBackground() || control->testAttribute(Qt::WA_OpaquePaintEvent)))
-            covered += control->geometry();
     }
-    return covered;
+    if (rects != coveringRects_) {
+        coveringRects_ = std::move(rects);
+        covered_ = QRegion();
+        for (const QRect& rect : coveringRects_)
+            covered_ += rect;
+    }
+    return covered_;
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 // Shows the raster canvas in the window, beneath every control. While a run blocks the event loop,
 // drawing is put on the screen at display rate rather than once per primitive.
@@ -22,10 +23,12 @@ class CanvasView final : public QWidget {
 
   private:
     void painted();
-    QRegion coveredByControls() const;
+    QRegion coveredByControls();
 
     RasterCanvas& canvas_;
     bool flushQueued_ = false;
     QElapsedTimer sincePresent_;
     std::function<void()> afterPresent_;
+    std::vector<QRect> coveringRects_;
+    QRegion covered_;
 };

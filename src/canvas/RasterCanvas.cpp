@@ -78,9 +78,12 @@ void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colo
 void RasterCanvas::painted(double left, double top, double right, double bottom) {
     if (!paintedListener_)
         return;
-    // Far outside the image nothing is painted; the clamp keeps the conversion to int defined.
-    // Truncation is within a pixel of rounding outwards, which the margin covers.
-    const auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+    // Far outside the image nothing is painted; the clamp keeps the conversion to int defined,
+    // a NaN included (its comparisons are false). Truncation is within a pixel of rounding
+    // outwards, which the margin covers.
+    const auto pixel = [](double v) {
+        return static_cast<int>(v < 1e6 ? (v > -1e6 ? v : -1e6) : 1e6);
+    };
     const int margin = penWidth_ + 3;
     const bool wasEmpty = paintedTiles_.isEmpty();
     paintedTiles_.mark(pixel(left) - margin, pixel(top) - margin, pixel(right) + margin,
