@@ -67,6 +67,39 @@ class LiveRunTest : public QObject {
         QCOMPARE(missing, 0);
     }
 
+    void whenARunEndsTheScreenShowsEverythingItDrew() {
+        // The run presents only the tiles it drew into: a tile left out would keep older pixels
+        // on the screen. Compared with a fresh rendering of the window, away from the controls
+        // (a caption written last may still wait for its own repaint).
+        Window window;
+        showAndWait(window);
+        window.controls().select(ctl::op8z);
+        window.controls().select(ctl::op100);
+        for (int run = 0; run < 2; ++run) {
+            window.runOn(window.canvas(), {});
+            const QImage screen = onScreen(window);
+            const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(screen.size(), fresh.size());
+            QRegion controls;
+            for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control != &window.canvasView())
+                    controls += control->geometry();
+            int compared = 0;
+            for (int y = 0; y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x) {
+                    if (controls.contains(QPoint(x, y)))
+                        continue;
+                    ++compared;
+                    if (screen.pixel(x, y) != fresh.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("run %1: (%2, %3) is not on the screen")
+                                             .arg(run + 1)
+                                             .arg(x)
+                                             .arg(y)));
+                }
+            QVERIFY(compared > screen.width() * screen.height() / 2);
+        }
+    }
+
     void clicksDuringARunWaitUntilItHasEnded() {
         Window window;
         showAndWait(window);
