@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <bit>
 
 DirtyTiles::DirtyTiles(QSize size) {
     resize(size);
@@ -30,6 +31,18 @@ void DirtyTiles::markAcrossWords(int firstColumn, int lastColumn, int firstRow, 
     }
 }
 
+int DirtyTiles::findColumn(const std::uint64_t* words, int from, bool marked) const {
+    // A word at a time: most of a row is usually one or the other.
+    while (from < columns_) {
+        const std::uint64_t word = marked ? words[from / 64] : ~words[from / 64];
+        const std::uint64_t ahead = word >> (from % 64);
+        if (ahead != 0)
+            return std::min(from + std::countr_zero(ahead), columns_);
+        from = (from / 64 + 1) * 64;
+    }
+    return columns_;
+}
+
 QRegion DirtyTiles::take() {
     if (empty_)
         return {};
@@ -42,17 +55,12 @@ QRegion DirtyTiles::take() {
         const int top = row * tileSize;
         const int height = std::min(tileSize, size_.height() - top);
         const std::size_t rowStart = rects.size();
-        int runStart = -1;
-        for (int column = 0; column <= columns_; ++column) {
-            const bool marked = column < columns_ && (words[column / 64] >> (column % 64) & 1) != 0;
-            if (marked && runStart < 0) {
-                runStart = column;
-            } else if (!marked && runStart >= 0) {
-                const int left = runStart * tileSize;
-                const int right = std::min(column * tileSize, size_.width());
-                rects.emplace_back(left, top, right - left, height);
-                runStart = -1;
-            }
+        for (int start = findColumn(words, 0, true); start < columns_;) {
+            const int end = findColumn(words, start, false);
+            const int left = start * tileSize;
+            const int right = std::min(end * tileSize, size_.width());
+            rects.emplace_back(left, top, right - left, height);
+            start = findColumn(words, end, true);
         }
         std::fill(words, words + wordsPerRow_, 0);
         const std::size_t runs = rects.size() - rowStart;

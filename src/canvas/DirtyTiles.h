@@ -50,6 +50,8 @@ class DirtyTiles {
         return (~std::uint64_t(0) >> (63 - (to - from))) << from;
     }
     void markAcrossWords(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    // The first column from `from` on whose tile is (or is not) marked in a row; columns_ if none.
+    int findColumn(const std::uint64_t* words, int from, bool marked) const;
 
     QSize size_;
     int columns_ = 0;

@@ -53,6 +53,9 @@ class DirtyTilesTest : public QObject {
         QTest::newRow("across the 64th tile")
             << QSize(70 * t, 2 * t) << QList<QRect>{QRect(63 * t + 3, 5, t, 1)}
             << QList<QRect>{QRect(63 * t, 0, 2 * t, t)};
+        QTest::newRow("a full row of one whole word")
+            << QSize(64 * t, 2 * t) << QList<QRect>{QRect(0, t, 64 * t, 1)}
+            << QList<QRect>{QRect(0, t, 64 * t, t)};
         QTest::newRow("separate runs in a row")
             << QSize(70 * t, 2 * t) << QList<QRect>{QRect(2, t, 1, 1), QRect(66 * t, t + 1, 1, 1)}
             << QList<QRect>{QRect(0, t, t, t), QRect(66 * t, t, t, t)};
