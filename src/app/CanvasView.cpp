@@ -61,7 +61,7 @@ QRegion CanvasView::coveredByControls() {
             const auto* control = qobject_cast<const QWidget*>(child);
             if (above && control && control->isVisible() &&
                 (control->autoFillBackground() || control->testAttribute(Qt::WA_OpaquePaintEvent)))
-                rects.push_back(control->geometry());
+                rects.push_back(control->geometry().translated(-pos()));
         }
     }
     if (rects != coveringRects_) {

@@ -65,7 +65,7 @@ QRegion DirtyTiles::take() {
         std::fill(words, words + wordsPerRow_, 0);
         const std::size_t runs = rects.size() - rowStart;
         const bool repeatsBandAbove =
-            runs > 0 && rowStart - bandStart == runs && rects[bandStart].bottom() == top - 1 &&
+            runs > 0 && rowStart - bandStart == runs &&
             std::equal(rects.begin() + rowStart, rects.end(), rects.begin() + bandStart,
                        [](const QRect& a, const QRect& b) {
                            return a.left() == b.left() && a.right() == b.right();
@@ -75,6 +75,7 @@ QRegion DirtyTiles::take() {
                 rects[i].setBottom(top + height - 1);
             rects.resize(rowStart);
         } else {
+            // An empty row starts a band too, so only adjacent rows merge.
             bandStart = rowStart;
         }
     }

@@ -65,7 +65,8 @@ void RasterCanvas::drawLine(float x1, float y1, float x2, float y2, std::optiona
 void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colour> colour) {
     const double scale = pixelsPerUnit();
     const QPointF centre(x * scale, y * scale);
-    const double r = radius * scale;
+    // QPainter draws a negative radius as its size; the painted bounds must agree.
+    const double r = std::abs(radius * scale);
     preparePen(colour);
     if (fillStyle_ == FillStyle::Solid)
         painter_->setBrush(resolveColour(fillColour_));
@@ -85,17 +86,18 @@ void RasterCanvas::painted(double left, double top, double right, double bottom)
         return static_cast<int>(v < 1e6 ? (v > -1e6 ? v : -1e6) : 1e6);
     };
     const int margin = penWidth_ + 3;
-    const bool wasEmpty = paintedTiles_.isEmpty();
     paintedTiles_.mark(pixel(left) - margin, pixel(top) - margin, pixel(right) + margin,
                        pixel(bottom) + margin);
     constexpr int tellEvery = 32;
-    if (wasEmpty || ++untold_ >= tellEvery) {
+    if (!toldSinceTaken_ || ++untold_ >= tellEvery) {
+        toldSinceTaken_ = true;
         untold_ = 0;
         paintedListener_();
     }
 }
 
 QRegion RasterCanvas::takePainted() {
+    toldSinceTaken_ = false;
     return paintedTiles_.take();
 }
 

@@ -65,5 +65,8 @@ class RasterCanvas final : public Canvas {
     Colour background_;
     std::function<void()> paintedListener_;
     DirtyTiles paintedTiles_;
+    // Whether the listener has heard of drawing since the painted area was last taken: growing
+    // or wiping the image marks tiles too, without a primitive to tell of.
+    bool toldSinceTaken_ = false;
     int untold_ = 0;
 };

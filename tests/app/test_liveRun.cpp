@@ -69,8 +69,8 @@ class LiveRunTest : public QObject {
 
     void whenARunEndsTheScreenShowsEverythingItDrew() {
         // The run presents only the tiles it drew into: a tile left out would keep older pixels
-        // on the screen. Compared with a fresh rendering of the window, away from the controls
-        // (a caption written last may still wait for its own repaint).
+        // on the screen. Compared with a fresh rendering of the window, away from the visible
+        // controls (a caption written last may still wait for its own repaint).
         Window window;
         showAndWait(window);
         window.controls().select(ctl::op8z);
@@ -82,7 +82,7 @@ class LiveRunTest : public QObject {
             QCOMPARE(screen.size(), fresh.size());
             QRegion controls;
             for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (control != &window.canvasView())
+                if (control != &window.canvasView() && control->isVisible())
                     controls += control->geometry();
             int compared = 0;
             for (int y = 0; y < screen.height(); ++y)

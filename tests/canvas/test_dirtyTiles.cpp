@@ -56,6 +56,16 @@ class DirtyTilesTest : public QObject {
         QTest::newRow("a full row of one whole word")
             << QSize(64 * t, 2 * t) << QList<QRect>{QRect(0, t, 64 * t, 1)}
             << QList<QRect>{QRect(0, t, 64 * t, t)};
+        // Rows with the same runs make one band, but only when no empty row lies between them.
+        QTest::newRow("rows with the same runs")
+            << QSize(70 * t, 4 * t)
+            << QList<QRect>{QRect(0, 0, 1, 3 * t), QRect(5 * t, 0, 1, 3 * t),
+                            QRect(t, t, 67 * t, 2 * t)}
+            << QList<QRect>{QRect(0, 0, t, 3 * t), QRect(5 * t, 0, t, 3 * t),
+                            QRect(t, t, 67 * t, 2 * t)};
+        QTest::newRow("same runs with an empty row between")
+            << QSize(200, 100) << QList<QRect>{QRect(3, 0, 1, 1), QRect(3, 2 * t, 1, 1)}
+            << QList<QRect>{QRect(0, 0, t, t), QRect(0, 2 * t, t, t)};
         QTest::newRow("separate runs in a row")
             << QSize(70 * t, 2 * t) << QList<QRect>{QRect(2, t, 1, 1), QRect(66 * t, t + 1, 1, 1)}
             << QList<QRect>{QRect(0, t, t, t), QRect(66 * t, t, t, t)};

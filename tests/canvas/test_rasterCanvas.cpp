@@ -210,6 +210,7 @@ class RasterCanvasTest : public QObject {
         QTest::newRow("small circle") << 1 << QLineF(64, 64, 0, 0) << 1.f << false;
         QTest::newRow("thick circle over a tile edge") << 3 << QLineF(34, 50, 0, 0) << 2.f << false;
         QTest::newRow("filled circle at the edge") << 1 << QLineF(295, 195, 0, 0) << 30.f << true;
+        QTest::newRow("negative radius") << 1 << QLineF(150, 100, 0, 0) << -20.f << false;
     }
 
     void thePaintedRegionHoldsEveryPixelAPrimitiveChanges() {
@@ -226,7 +227,7 @@ class RasterCanvasTest : public QObject {
         canvas.setPenWidth(static_cast<std::int16_t>(penWidth));
         canvas.setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
         canvas.setFillColor(green);
-        if (radius > 0)
+        if (radius != 0)
             canvas.drawCircle(line.x1(), line.y1(), radius, red);
         else
             canvas.drawLine(line.x1(), line.y1(), line.x2(), line.y2(), red);
@@ -273,6 +274,17 @@ class RasterCanvasTest : public QObject {
         canvas.takePainted();
         canvas.drawLine(-50, -50, -40, -40);
         QVERIFY(canvas.takePainted().isEmpty());
+        // Wiping or growing the image marks tiles without a primitive; the next primitive is
+        // still told of at once, or a handler drawing a few lines would not be presented.
+        canvas.takePainted();
+        canvas.wipe();
+        told = 0;
+        draw(1);
+        QCOMPARE(told, 1);
+        canvas.takePainted();
+        canvas.ensureImageSize(QSize(300, 300));
+        draw(1);
+        QCOMPARE(told, 2);
     }
 };
 
