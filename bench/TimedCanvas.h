@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/Canvas.h"
+#include "surface/Canvas.h"
 
 #include <chrono>
 #include <vector>

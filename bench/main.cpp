@@ -7,11 +7,11 @@
 #include "app/Window.h"
 #include "app/WindowControls.h"
 #include "app/classicLook.h"
-#include "canvas/RasterCanvas.h"
-#include "canvas/controlNames.h"
+#include "raster/RasterCanvas.h"
 #include "run/busyWork.h"
 #include "run/runPathSum.h"
 #include "run/sampleCorridors.h"
+#include "surface/controlNames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

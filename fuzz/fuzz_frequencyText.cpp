@@ -2,13 +2,13 @@
 // English or Czech), the rest is the text in UTF-8. The text is read as a number, and a whole run
 // with no kinks and one path per corridor is made with it. A finding is a crash, a sanitizer
 // report, or a broken promise checked below.
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/RandomSource.h"
 #include "run/dispersion.h"
 #include "run/frequency.h"
 #include "run/runPathSum.h"
 #include "support/FakeControls.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/RasterCanvas.h"
+#include "raster/RasterCanvas.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -5,10 +5,11 @@
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
-#include "canvas/colours.h"
-#include "canvas/controlNames.h"
+#include "raster/systemColours.h"
 #include "run/busyWork.h"
 #include "run/runPathSum.h"
+#include "surface/colours.h"
+#include "surface/controlNames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app/CanvasView.h"
 #include "app/WindowControls.h"
-#include "canvas/RasterCanvas.h"
+#include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "WindowControls.h"
 
-#include "canvas/RasterCanvas.h"
+#include "raster/RasterCanvas.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

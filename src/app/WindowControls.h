@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/Controls.h"
+#include "surface/Controls.h"
 
 class QWidget;
 class RasterCanvas;

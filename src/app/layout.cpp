@@ -3,9 +3,10 @@
 #include "app/scrollBarKeys.h"
 
 #include "app/axisCaption.h"
-#include "canvas/Canvas.h"
-#include "canvas/colours.h"
-#include "canvas/controlNames.h"
+#include "raster/systemColours.h"
+#include "surface/Canvas.h"
+#include "surface/colours.h"
+#include "surface/controlNames.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "previewWave.h"
 
-#include "canvas/Canvas.h"
-#include "canvas/Controls.h"
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/frequency.h"
+#include "surface/Canvas.h"
+#include "surface/Controls.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <cmath>
 

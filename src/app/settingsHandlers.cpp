@@ -1,8 +1,8 @@
 #include "settingsHandlers.h"
 
-#include "canvas/Controls.h"
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
+#include "surface/Controls.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 void onKinkOptionClick(Controls& controls, int kinks) {
     controls.setText(ctl::nPocet, wholeText(kinks));

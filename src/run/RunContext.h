@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/Canvas.h"
-#include "canvas/Controls.h"
 #include "run/RandomSource.h"
+#include "surface/Canvas.h"
+#include "surface/Controls.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "run/annotations.h"
 
-#include "canvas/colours.h"
-#include "canvas/controlNames.h"
 #include "run/frequency.h"
+#include "surface/colours.h"
+#include "surface/controlNames.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "run/arrowChains.h"
 
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/frequency.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "run/barChart.h"
 
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 namespace {
 constexpr Colour black = Canvas::rgb(0, 0, 0);

@@ -1,7 +1,7 @@
 #include "run/chainOrigin.h"
 
-#include "canvas/numberText.h"
 #include "run/frequency.h"
+#include "surface/numberText.h"
 
 #include <array>
 

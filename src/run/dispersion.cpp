@@ -1,12 +1,14 @@
 #include "run/dispersion.h"
 
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/frequency.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <cmath>
 
-QString undefinedRatioText() { return QStringLiteral("nedefinováno"); }
+QString undefinedRatioText() {
+    return QStringLiteral("nedefinováno");
+}
 
 void computeDispersionRatio(Controls& controls, const RunState& s) {
     const double dx = s.chainX - s.chainStartX;

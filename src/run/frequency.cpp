@@ -1,6 +1,6 @@
 #include "frequency.h"
 
-#include "canvas/numberText.h"
+#include "surface/numberText.h"
 
 Light classifyFrequency(const QString& text) {
     if (text == wholeText(1))

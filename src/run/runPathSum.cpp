@@ -1,7 +1,5 @@
 #include "run/runPathSum.h"
 
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/RunState.h"
 #include "run/annotations.h"
 #include "run/arrowChains.h"
@@ -9,6 +7,8 @@
 #include "run/dispersion.h"
 #include "run/sampleCorridors.h"
 #include "run/scene.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 void runPathSum(RunContext& ctx) {
     Canvas& canvas = ctx.canvas;
@@ -27,9 +27,9 @@ void runPathSum(RunContext& ctx) {
     s.detectorY = s.sourceY;
     drawScene(canvas, s);
 
-    const auto origin = chooseChainOrigin(controls.getText(ctl::nPocet),
-                                          controls.getText(ctl::nKmitocet),
-                                          static_cast<int>(s.detectorX));
+    const auto origin =
+        chooseChainOrigin(controls.getText(ctl::nPocet), controls.getText(ctl::nKmitocet),
+                          static_cast<int>(s.detectorX));
     if (origin) {
         s.chainX = s.chainStartX = origin->x;
         s.chainY = s.chainStartY = origin->y;

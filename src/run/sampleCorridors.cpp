@@ -1,9 +1,9 @@
 #include "run/sampleCorridors.h"
 
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/arrowChains.h"
 #include "run/barChart.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <cmath>
 
@@ -11,7 +11,9 @@ namespace {
 
 constexpr Colour black = Canvas::rgb(0, 0, 0);
 
-double jitterFrom(float r) { return 3 * std::floor(10 * static_cast<double>(r)); }
+double jitterFrom(float r) {
+    return 3 * std::floor(10 * static_cast<double>(r));
+}
 
 void drawSegment(Canvas& canvas, double x1, double y1, double x2, double y2) {
     canvas.drawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),

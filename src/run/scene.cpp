@@ -1,7 +1,7 @@
 #include "run/scene.h"
 
-#include "canvas/Canvas.h"
-#include "canvas/colours.h"
+#include "surface/Canvas.h"
+#include "surface/colours.h"
 
 void clearDrawingRegions(Canvas& canvas) {
     for (int i = 230; i <= 580; ++i) {

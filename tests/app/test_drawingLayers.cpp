@@ -1,6 +1,6 @@
 #include "app/Window.h"
 #include "app/classicLook.h"
-#include "canvas/controlNames.h"
+#include "surface/controlNames.h"
 
 #include <QApplication>
 #include <QTest>

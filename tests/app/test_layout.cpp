@@ -1,7 +1,7 @@
 #include "app/Window.h"
 #include "app/classicLook.h"
 #include "app/windowTitle.h"
-#include "canvas/controlNames.h"
+#include "surface/controlNames.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 #include "app/Window.h"
-#include "canvas/controlNames.h"
 #include "run/busyWork.h"
 #include "support/RecordingCanvas.h"
 #include "support/TeeCanvas.h"
+#include "surface/controlNames.h"
 
 #include <QApplication>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #include "app/Window.h"
-#include "canvas/controlNames.h"
 #include "run/runPathSum.h"
 #include "run/scene.h"
+#include "surface/controlNames.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 #include "app/Window.h"
 #include "app/classicLook.h"
 #include "app/previewWave.h"
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
 #include "run/RandomSource.h"
 #include "run/runPathSum.h"
 #include "support/FakeControls.h"
 #include "support/RecordingCanvas.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <QApplication>
 #include <QLineEdit>

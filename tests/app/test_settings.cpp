@@ -1,5 +1,5 @@
 #include "app/Window.h"
-#include "canvas/controlNames.h"
+#include "surface/controlNames.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "FakeControls.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
-#include "canvas/controlNames.h"
 #include "run/RunContext.h"
 #include "run/RunState.h"
+#include "surface/controlNames.h"
 
 #include <algorithm>
 #include <cmath>

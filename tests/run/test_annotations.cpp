@@ -1,7 +1,7 @@
 #include "RunHarness.h"
-#include "canvas/colours.h"
-#include "canvas/numberText.h"
 #include "run/annotations.h"
+#include "surface/colours.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>

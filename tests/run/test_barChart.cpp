@@ -1,6 +1,6 @@
 #include "RunHarness.h"
-#include "canvas/numberText.h"
 #include "run/runPathSum.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>

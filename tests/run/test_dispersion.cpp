@@ -1,8 +1,8 @@
 #include "RunHarness.h"
-#include "canvas/RasterCanvas.h"
-#include "canvas/numberText.h"
+#include "raster/RasterCanvas.h"
 #include "run/dispersion.h"
 #include "run/runPathSum.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>

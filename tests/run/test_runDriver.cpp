@@ -1,10 +1,10 @@
 #include "FakeControls.h"
 #include "RecordingCanvas.h"
-#include "canvas/RasterCanvas.h"
-#include "canvas/colours.h"
-#include "canvas/controlNames.h"
+#include "raster/RasterCanvas.h"
 #include "run/runPathSum.h"
 #include "run/scene.h"
+#include "surface/colours.h"
+#include "surface/controlNames.h"
 
 #include <QGuiApplication>
 #include <QLocale>

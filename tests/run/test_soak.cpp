@@ -1,13 +1,13 @@
 // A lesson's worth of runs in one process: two hundred default runs with the delays off. Memory
 // must hold steady, and the dispersion chart must keep the marker of every run.
-#include "canvas/RasterCanvas.h"
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
+#include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
 #include "run/runPathSum.h"
 #include "support/FakeControls.h"
 #include "support/RecordingCanvas.h"
 #include "support/TeeCanvas.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <QSet>
 #include <QTest>

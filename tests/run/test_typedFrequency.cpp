@@ -1,8 +1,8 @@
 #include "RunHarness.h"
-#include "canvas/colours.h"
-#include "canvas/numberText.h"
 #include "run/dispersion.h"
 #include "run/runPathSum.h"
+#include "surface/colours.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,9 +1,7 @@
 // The frequency box is the one place the user can type into. Whatever text it holds, a run must
 // finish, hand only finite numbers to the canvas and the controls, leave a readable nPomer, and
 // draw everything but the global chain as it would for blue light.
-#include "canvas/RasterCanvas.h"
-#include "canvas/controlNames.h"
-#include "canvas/numberText.h"
+#include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
 #include "run/chainOrigin.h"
 #include "run/dispersion.h"
@@ -12,6 +10,8 @@
 #include "support/FakeControls.h"
 #include "support/RecordingCanvas.h"
 #include "support/TeeCanvas.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>

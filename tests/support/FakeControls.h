@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/Controls.h"
+#include "surface/Controls.h"
 
 #include <QHash>
 #include <QPointF>

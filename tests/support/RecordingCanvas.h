@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/Canvas.h"
+#include "surface/Canvas.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/Canvas.h"
+#include "surface/Canvas.h"
 
 // Hands every call on to two canvases, so that a run draws into a real image while a second
 // canvas (a recording one) watches. The width is the first canvas's.

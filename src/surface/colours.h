@@ -2,8 +2,6 @@
 
 #include "Canvas.h"
 
-#include <QColor>
-
 // System colours: 0x80000000 plus the index of a role of the desktop's colour scheme.
 inline constexpr Colour systemColourFlag = 0x80000000u;
 inline constexpr Colour buttonShadow = systemColourFlag | 16u; // the window's foreground colour
@@ -11,7 +9,3 @@ inline constexpr Colour titleBarText = systemColourFlag | 9u;  // fill of the so
 inline constexpr Colour buttonFace = systemColourFlag | 15u;
 
 inline constexpr Colour backgroundGrey = Canvas::rgb(192, 192, 192);
-
-// The colour to paint with now: system colours follow the application palette where it has a
-// matching role, else the classic desktop scheme.
-QColor resolveColour(Colour colour);

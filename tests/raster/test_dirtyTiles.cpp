@@ -1,4 +1,4 @@
-#include "canvas/DirtyTiles.h"
+#include "raster/DirtyTiles.h"
 
 #include <QTest>
 

@@ -1,4 +1,6 @@
-#include "colours.h"
+#include "systemColours.h"
+
+#include "surface/colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,5 +1,6 @@
-#include "canvas/RasterCanvas.h"
-#include "canvas/colours.h"
+#include "raster/RasterCanvas.h"
+#include "raster/systemColours.h"
+#include "surface/colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

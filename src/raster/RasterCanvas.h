@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
 #include "DirtyTiles.h"
+#include "surface/Canvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "RasterCanvas.h"
 
-#include "colours.h"
+#include "raster/systemColours.h"
+#include "surface/colours.h"
 
 #include <QPen>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "canvas/numberText.h"
+#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "surface/Canvas.h"
+
+#include <QColor>
+
+// The colour to paint with now: system colours follow the application palette where it has a
+// matching role, else the classic desktop scheme.
+QColor resolveColour(Colour colour);
