@@ -163,7 +163,7 @@ int main(int argc, char* argv[]) {
     std::int64_t stepsDone = 0;
     Clock::time_point firstDelayStart{};
     double firstDelay = 0;
-    window.runOn(window.canvas(), [&](std::int64_t steps, const std::function<void()>& serve) {
+    window.runOn(window.canvas(), [&](std::int64_t steps, const BetweenSlices& serve) {
         if (stepsDone == 0)
             firstDelayStart = Clock::now();
         busyWork(steps, serve);

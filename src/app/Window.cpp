@@ -1,12 +1,10 @@
 #include "Window.h"
 
-#include "app/InputHold.h"
 #include "app/layout.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
 #include "raster/systemColours.h"
-#include "run/busyWork.h"
 #include "run/runPathSum.h"
 #include "surface/colours.h"
 #include "surface/controlNames.h"
@@ -14,10 +12,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
+#include <chrono>
 
 namespace {
 
@@ -35,12 +37,23 @@ QSize initialImageSize() {
 
 // Unwinds a run when the window is closed in the middle of it.
 struct RunAborted {};
+// Unwinds a run stopped by the user.
+struct RunStopped {};
+
+// Esc stops a run, P or Pause pauses and continues it; with Shift too, not as part of a shortcut.
+bool isRunKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key.key() == Qt::Key_Escape || key.key() == Qt::Key_P || key.key() == Qt::Key_Pause;
+}
 
 } // namespace
 
-Window::Window() : canvas_(initialImageSize()), controls_(*this, canvas_) {
+Window::Window()
+    : canvas_(initialImageSize()), controls_(*this, canvas_),
+      heldInput_([this](QObject* receiver, QEvent* event) { return duringRun(receiver, event); }) {
     setObjectName(ctl::frmLumiweave);
-    setWindowTitle(QStringLiteral("Lumiweave  - ") + webAddress);
+    setWindowTitle(windowCaption);
     QPalette background = palette();
     background.setColor(QPalette::Window, resolveColour(backgroundGrey));
     setPalette(background);
@@ -63,6 +76,14 @@ Window::Window() : canvas_(initialImageSize()), controls_(*this, canvas_) {
     auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
     canvas_.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
+}
+
+Window::~Window() {
+    heldInput_.discard();
+    // The view paints from the canvas's image: it goes first, and the canvas tells it nothing
+    // more.
+    canvas_.setPaintedListener({});
+    delete view_;
 }
 
 void Window::connectHandlers() {
@@ -98,36 +119,112 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
     if (running_)
         return;
     running_ = true;
-    const std::function<void()> serve = [this] { serveWindowSystem(); };
+    paused_ = stopRequested_ = closeRequested_ = false;
+    const BetweenSlices serve = [this] { return serveWindowSystem(); };
     RunContext ctx{canvas, controls_, random_, [&](std::int64_t steps) {
                        if (steps <= 0 || !work)
                            return;
                        view_->present();
                        work(steps, serve);
                    }};
-    InputHold heldInput;
+    heldInput_.start();
     try {
         runPathSum(ctx);
-        running_ = false;
-        view_->present();
-        heldInput.release();
+    } catch (const RunStopped&) {
+        // What the run drew stays. The pen is left as a finished run leaves it, for the preview
+        // waves drawn before the next run.
+        canvas.setPenWidth(1);
     } catch (const RunAborted&) {
         running_ = false;
+        heldInput_.discard();
         close();
+        return;
+    }
+    running_ = false;
+    view_->present();
+    heldInput_.apply();
+}
+
+void Window::togglePause() {
+    if (running_)
+        paused_ = !paused_;
+}
+
+void Window::stopRun() {
+    if (running_)
+        stopRequested_ = true;
+}
+
+std::chrono::nanoseconds Window::serveWindowSystem() {
+    if (!running_ || serving_)
+        return {};
+    // Repaints and the window system's requests; the user's input waits in the held input, so
+    // the settings a run reads cannot change under it. (Qt's ExcludeUserInputEvents would hold
+    // back the close button and the run keys too.)
+    serving_ = true;
+    QCoreApplication::processEvents();
+    std::chrono::nanoseconds stood{0};
+    if (paused_ && !stopRequested_ && !closeRequested_) {
+        const auto pausedAt = std::chrono::steady_clock::now();
+        setWindowTitle(windowCaption + pausedSuffix);
+        while (paused_ && !stopRequested_ && !closeRequested_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        setWindowTitle(windowCaption);
+        stood = std::chrono::steady_clock::now() - pausedAt;
+    }
+    serving_ = false;
+    paused_ = false;
+    if (closeRequested_)
+        throw RunAborted{};
+    if (stopRequested_)
+        throw RunStopped{};
+    return stood;
+}
+
+InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
+    using Verdict = InputHold::Verdict;
+    // A popup, the drawing's menu, is served as at the idle window.
+    if (const auto* popup = qobject_cast<QWindow*>(receiver); popup && popup->type() == Qt::Popup)
+        return Verdict::Pass;
+    if (receiver != windowHandle())
+        return Verdict::Hold;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Menu)
+            return Verdict::Pass;
+        if (!isRunKey(key))
+            return Verdict::Hold;
+        if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {
+            if (key.key() == Qt::Key_Escape)
+                stopRun();
+            else
+                togglePause();
+        }
+        return Verdict::Drop;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const bool menuClick =
+            mouse.button() == Qt::RightButton && onDrawing(mouse.position().toPoint());
+        return menuClick ? Verdict::Pass : Verdict::Hold;
+    }
+    case QEvent::ContextMenu:
+        return static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard
+                   ? Verdict::Pass
+                   : Verdict::Hold;
+    default:
+        return Verdict::Hold;
     }
 }
 
-void Window::serveWindowSystem() {
-    if (!running_ || serving_)
-        return;
-    // Repaints and the window system's requests; clicks and keys wait in the held input, so the
-    // settings a run reads cannot change under it. (Qt's ExcludeUserInputEvents would hold back
-    // the close button too.)
-    serving_ = true;
-    QCoreApplication::processEvents();
-    serving_ = false;
-    if (closeRequested_)
-        throw RunAborted{};
+bool Window::onDrawing(QPoint windowPoint) const {
+    if (!rect().contains(windowPoint))
+        return false;
+    const QWidget* under = childAt(windowPoint);
+    return !under || under == view_ || under->objectName() == QLatin1String(ctl::labKlepnete);
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

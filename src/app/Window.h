@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/CanvasView.h"
+#include "app/InputHold.h"
 #include "app/WindowControls.h"
 #include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
+#include "run/busyWork.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -13,16 +15,23 @@
 class Window final : public QWidget {
   public:
     Window();
+    ~Window() override;
 
     RasterCanvas& canvas() { return canvas_; }
     Controls& controls() { return controls_; }
     CanvasView& canvasView() { return *view_; }
     bool runInProgress() const { return running_; }
+    bool runPaused() const { return paused_; }
 
     // The Click handler of cmdStart: one complete run, blocking the event loop.
     void startRun();
+    // During a run (P, Pause): stands the run still, or lets it go on. Nothing outside a run.
+    void togglePause();
+    // During a run (Esc): ends it at once, leaving what it has drawn. Nothing outside a run.
+    void stopRun();
+
     // The busy work of a run's delays; it calls serve between slices so the window stays live.
-    using DelayWork = std::function<void(std::int64_t steps, const std::function<void()>& serve)>;
+    using DelayWork = std::function<void(std::int64_t steps, const BetweenSlices& serve)>;
     // A run drawing on canvas (the window's own, or one that forwards to it), with work doing its
     // delays (none when empty). Whatever a delay holds back is put on the screen before it.
     void runOn(Canvas& canvas, const DelayWork& work);
@@ -34,13 +43,20 @@ class Window final : public QWidget {
 
   private:
     void connectHandlers();
-    void serveWindowSystem();
+    // Serves the window system while a run blocks the event loop, and stands still while the run
+    // is paused; returns how long it stood. Unwinds the run when it is stopped or closed.
+    std::chrono::nanoseconds serveWindowSystem();
+    InputHold::Verdict duringRun(QObject* receiver, QEvent* event);
+    bool onDrawing(QPoint windowPoint) const;
 
     RasterCanvas canvas_;
     WindowControls controls_;
     SeededRandom random_;
     CanvasView* view_ = nullptr;
+    InputHold heldInput_;
     bool running_ = false;
     bool serving_ = false;
+    bool paused_ = false;
+    bool stopRequested_ = false;
     bool closeRequested_ = false;
 };

@@ -7,11 +7,11 @@ namespace {
 constexpr std::int64_t stepsPerSlice = std::chrono::milliseconds(8) / delayStepDuration;
 }
 
-void busyWork(std::int64_t steps, const std::function<void()>& betweenSlices) {
+void busyWork(std::int64_t steps, const BetweenSlices& betweenSlices) {
     if (steps <= 0)
         return;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     // The volatile store keeps the optimiser from removing work whose only effect is time.
     volatile double sink = 0;
     for (std::int64_t done = 0; done < steps;) {
@@ -23,6 +23,6 @@ void busyWork(std::int64_t steps, const std::function<void()>& betweenSlices) {
         while (Clock::now() < sliceDeadline)
             sink = std::sin(sink);
         if (betweenSlices && done < steps)
-            betweenSlices();
+            start += betweenSlices();
     }
 }

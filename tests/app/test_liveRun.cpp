@@ -49,7 +49,7 @@ class LiveRunTest : public QObject {
         TeeCanvas canvas(window.canvas(), recording);
         int delays = 0;
         int missing = 0;
-        window.runOn(canvas, [&](std::int64_t, const std::function<void()>&) {
+        window.runOn(canvas, [&](std::int64_t, const BetweenSlices&) {
             // The kink segment just drawn, in black, must already be on the screen: its middle
             // pixel (the line is one pixel wide) shows black.
             const QImage screen = onScreen(window);
@@ -109,7 +109,7 @@ class LiveRunTest : public QObject {
         const QPoint where = option->mapTo(&window, option->rect().center());
         bool clicked = false;
         QString pathsDuringRun;
-        window.runOn(window.canvas(), [&](std::int64_t, const std::function<void()>& serve) {
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
             if (!clicked) {
                 clicked = true;
                 // Through the window system, as a real click comes.
@@ -119,8 +119,7 @@ class LiveRunTest : public QObject {
             pathsDuringRun = window.controls().getText(ctl::nTrajektorie);
         });
         QCOMPARE(pathsDuringRun, QStringLiteral("1"));
-        QVERIFY(!option->isChecked());
-        QTRY_COMPARE(window.controls().getText(ctl::nTrajektorie), QStringLiteral("20"));
+        QCOMPARE(window.controls().getText(ctl::nTrajektorie), QStringLiteral("20"));
         QVERIFY(option->isChecked());
     }
 
@@ -133,7 +132,7 @@ class LiveRunTest : public QObject {
         TeeCanvas canvas(window.canvas(), recording);
         int primitivesAtClose = -1;
         int delays = 0;
-        window.runOn(canvas, [&](std::int64_t, const std::function<void()>& serve) {
+        window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {
             if (++delays == 3) {
                 primitivesAtClose = primitives(recording);
                 window.close(); // as the close button asks
@@ -149,10 +148,16 @@ class LiveRunTest : public QObject {
     void longDelaysServeTheWindowAboutOnceAFrame() {
         // 100000 steps of 250 ns are 25 ms: served between slices of about 8 ms.
         int served = 0;
-        busyWork(100000, [&] { ++served; });
+        busyWork(100000, [&] {
+            ++served;
+            return std::chrono::nanoseconds{0};
+        });
         QCOMPARE(served, 3);
         served = 0;
-        busyWork(10, [&] { ++served; });
+        busyWork(10, [&] {
+            ++served;
+            return std::chrono::nanoseconds{0};
+        });
         QCOMPARE(served, 0);
     }
 };
