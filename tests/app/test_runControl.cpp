@@ -1,0 +1,257 @@
+// Input during a run: held and applied after it exactly as at the idle window; Esc stops a run,
+// P or Pause pauses it. Input is sent through the window system, as real input comes.
+#include "app/Window.h"
+#include "app/windowTitle.h"
+#include "support/RecordingCanvas.h"
+#include "support/TeeCanvas.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+using Input = std::function<void(Window&)>;
+
+QPoint centreOf(Window& window, const char* name) {
+    auto* control = window.findChild<QWidget*>(name);
+    return control->mapTo(&window, control->rect().center());
+}
+
+void click(Window& window, const char* name) {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centreOf(window, name));
+}
+
+void key(Window& window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
+}
+
+bool selected(Window& window, const char* name) {
+    return window.findChild<QRadioButton*>(name)->isChecked();
+}
+
+int primitives(const RecordingCanvas& recording) {
+    return static_cast<int>(recording.lines().size() + recording.circles().size());
+}
+
+// A window with 1 path per corridor and no kinks, so that a run is short.
+void showShortRun(Window& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.controls().select(ctl::op0z);
+    window.controls().select(ctl::op1);
+}
+
+// Runs once on window, giving input at the first delay (a corridor pause), then serving the
+// window as the run does. Returns what the settings held while the run went on.
+QString runWithInput(Window& window, const Input& input) {
+    bool given = false;
+    QString settingsDuringRun;
+    window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+        if (!given) {
+            given = true;
+            input(window);
+        }
+        serve();
+        settingsDuringRun = window.controls().getText(ctl::nPocet) + ' ' +
+                            window.controls().getText(ctl::nTrajektorie) + ' ' +
+                            window.controls().getText(ctl::nKmitocet);
+    });
+    return settingsDuringRun;
+}
+
+} // namespace
+
+class RunControlTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void inputDuringARunIsAppliedAfterIt_data() {
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("kinks");
+        QTest::addColumn<QString>("paths");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QStringList>("selectedAfter");
+
+        QTest::newRow("one option") << Input([](Window& w) { click(w, ctl::op8z); }) << "8"
+                                    << "1"
+                                    << "1" << QStringList{ctl::op8z, ctl::op1};
+        QTest::newRow("two options") << Input([](Window& w) {
+            click(w, ctl::op50);
+            click(w, ctl::op3z);
+        }) << "3"
+                                     << "50"
+                                     << "1" << QStringList{ctl::op3z, ctl::op50};
+        QTest::newRow("red then a kink option") << Input([](Window& w) {
+            click(w, ctl::opCerveny);
+            click(w, ctl::op5z);
+        }) << "5"
+                                                << "1" << halfText()
+                                                << QStringList{ctl::op5z, ctl::opCerveny};
+        QTest::newRow("double click on an option") << Input([](Window& w) {
+            QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w, ctl::op20));
+        }) << "0"
+                                                   << "20"
+                                                   << "1" << QStringList{ctl::op0z, ctl::op20};
+        QTest::newRow("press on one option, release on another") << Input([](Window& w) {
+            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, centreOf(w, ctl::op5));
+            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, centreOf(w, ctl::op50));
+        }) << "0"
+                                                                 << "1"
+                                                                 << "1"
+                                                                 << QStringList{ctl::op0z,
+                                                                                ctl::op1};
+        QTest::newRow("keys on the focused option") << Input([](Window& w) {
+            click(w, ctl::op1z); // focus and select
+            key(w, Qt::Key_Right);
+        }) << "2"
+                                                    << "1"
+                                                    << "1" << QStringList{ctl::op2z, ctl::op1};
+        QTest::newRow("a number typed into the frequency box") << Input([](Window& w) {
+            click(w, ctl::nKmitocet);
+            key(w, Qt::Key_End);
+            key(w, Qt::Key_Backspace);
+            key(w, Qt::Key_2);
+        }) << "0"
+                                                               << "1"
+                                                               << "2"
+                                                               << QStringList{ctl::op0z, ctl::op1};
+    }
+
+    void inputDuringARunIsAppliedAfterIt() {
+        QFETCH(Input, input);
+        Window window;
+        showShortRun(window);
+        const QString during = runWithInput(window, input);
+        // Nothing changed under the run.
+        QCOMPARE(during, QStringLiteral("0 1 1"));
+        QFETCH(QString, kinks);
+        QFETCH(QString, paths);
+        QFETCH(QString, frequency);
+        QCOMPARE(window.controls().getText(ctl::nPocet), kinks);
+        QCOMPARE(window.controls().getText(ctl::nTrajektorie), paths);
+        QCOMPARE(window.controls().getText(ctl::nKmitocet), frequency);
+        QFETCH(QStringList, selectedAfter);
+        for (const QString& name : selectedAfter)
+            QVERIFY2(selected(window, qPrintable(name)), qPrintable(name));
+    }
+
+    void aDragOfTheScrollBarThumbMovesItAfterTheRun() {
+        Window window;
+        showShortRun(window);
+        auto* bar = window.findChild<QScrollBar*>(ctl::HScroll1);
+        // The thumb stands at the left end, just right of the arrow button.
+        const QPoint thumb = bar->mapTo(&window, QPoint(bar->height() + 3, bar->height() / 2));
+        runWithInput(window, [&](Window& w) {
+            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, thumb);
+            QTest::mouseMove(w.windowHandle(), thumb + QPoint(20, 0));
+            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, thumb + QPoint(20, 0));
+        });
+        QVERIFY2(bar->value() > 100, qPrintable(QString::number(bar->value())));
+        QCOMPARE(window.controls().getText(ctl::nSpomaleni), wholeText(bar->value()));
+    }
+
+    void escStopsARunAndLeavesWhatItDrew() {
+        Window window;
+        showShortRun(window);
+        window.controls().select(ctl::op8z);
+        const QString ratioBefore = window.controls().getText(ctl::nPomer);
+        RecordingCanvas recording;
+        TeeCanvas canvas(window.canvas(), recording);
+        int delays = 0;
+        int primitivesAtEsc = -1;
+        window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 3) {
+                click(window, ctl::op2z); // before the Esc: applied after the run
+                key(window, Qt::Key_Escape);
+                primitivesAtEsc = primitives(recording);
+            }
+            serve();
+        });
+        QCOMPARE(delays, 3);
+        QVERIFY(!window.runInProgress());
+        QCOMPARE(primitives(recording), primitivesAtEsc);
+        // No ratio, no marker, no captions.
+        QCOMPARE(window.controls().getText(ctl::nPomer), ratioBefore);
+        QVERIFY(!window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
+        QCOMPARE(recording.state().penWidth, 1);
+        QCOMPARE(window.controls().getText(ctl::nPocet), QStringLiteral("2"));
+        QVERIFY(window.isVisible());
+
+        // The next run is complete.
+        window.controls().select(ctl::op0z);
+        recording.clear();
+        window.runOn(canvas, {});
+        QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
+        QCOMPARE(window.controls().getText(ctl::nPomer), QStringLiteral("1"));
+    }
+
+    void pauseStandsTheRunStillUntilTheSameKey_data() {
+        QTest::addColumn<Qt::Key>("pauseKey");
+        QTest::newRow("P") << Qt::Key_P;
+        QTest::newRow("Pause") << Qt::Key_Pause;
+    }
+
+    void pauseStandsTheRunStillUntilTheSameKey() {
+        QFETCH(Qt::Key, pauseKey);
+        Window window;
+        showShortRun(window);
+        RecordingCanvas recording;
+        TeeCanvas canvas(window.canvas(), recording);
+        int delays = 0;
+        std::chrono::nanoseconds stood{0};
+        int primitivesWhilePaused = -1;
+        QString titleWhilePaused;
+        bool pausedSeen = false;
+        window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2) {
+                key(window, pauseKey);
+                const int atPause = primitives(recording);
+                QTimer::singleShot(150, &window, [&] {
+                    pausedSeen = window.runPaused();
+                    titleWhilePaused = window.windowTitle();
+                    primitivesWhilePaused = primitives(recording) - atPause;
+                    click(window, ctl::op5z); // held while paused too
+                    key(window, pauseKey);
+                });
+            }
+            stood += serve();
+        });
+        QVERIFY(pausedSeen);
+        QCOMPARE(titleWhilePaused, windowCaption + QStringLiteral(" (pozastaveno)"));
+        QCOMPARE(primitivesWhilePaused, 0);
+        QVERIFY2(stood >= std::chrono::milliseconds(140),
+                 qPrintable(QString::number(stood.count())));
+        QCOMPARE(window.windowTitle(), windowCaption);
+        QCOMPARE(delays, 80); // every corridor pause: the run went on to its end
+        QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
+        QCOMPARE(window.controls().getText(ctl::nPocet), QStringLiteral("5"));
+    }
+
+    void runKeysOutsideARunDoNothing() {
+        Window window;
+        showShortRun(window);
+        window.findChild<QLineEdit*>(ctl::nKmitocet)->setFocus();
+        key(window, Qt::Key_Escape);
+        key(window, Qt::Key_Pause);
+        QVERIFY(!window.runInProgress());
+        QVERIFY(!window.runPaused());
+        QCOMPARE(window.windowTitle(), windowCaption);
+        QVERIFY(window.isVisible());
+        // In the frequency box, P is a letter as any other.
+        key(window, Qt::Key_End);
+        key(window, Qt::Key_P);
+        QCOMPARE(window.controls().getText(ctl::nKmitocet), QStringLiteral("1p"));
+    }
+};
+
+QTEST_MAIN(RunControlTest)
+#include "test_runControl.moc"
