@@ -36,6 +36,7 @@ bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor) {
 XSession::XSession() = default;
 
 XSession::~XSession() {
+    stop(helper_);
     stop(program_);
     stop(windowManager_);
     stop(server_);
@@ -260,6 +261,27 @@ bool XSession::click(QPoint clientPoint) {
 bool XSession::key(const QString& keyName) {
     if (!run(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName}))
         return fail(QStringLiteral("xdotool could not type %1").arg(keyName));
+    return true;
+}
+
+bool XSession::xdotool(const QStringList& arguments, int timeoutMs) {
+    if (!run(QStringLiteral("xdotool"), arguments, timeoutMs))
+        return fail(QStringLiteral("xdotool %1 failed").arg(arguments.join(' ')));
+    return true;
+}
+
+QString XSession::currentTitle() {
+    const auto title = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId_});
+    return title ? title->trimmed() : QString();
+}
+
+bool XSession::startHelper(const QString& program, const QStringList& arguments) {
+    stop(helper_);
+    helper_ = std::make_unique<QProcess>();
+    helper_->setProcessEnvironment(displayEnvironment());
+    helper_->start(program, arguments);
+    if (!helper_->waitForStarted(serverTimeoutMs))
+        return fail(QStringLiteral("%1 did not start").arg(program));
     return true;
 }
 

@@ -38,6 +38,15 @@ class XSession {
     bool click(QPoint clientPoint);
     bool key(const QString& keyName);
 
+    // Runs xdotool with arguments on the session's display; points are the caller's to place.
+    bool xdotool(const QStringList& arguments, int timeoutMs = 30000);
+    // Where a point of the client area lies on the screen.
+    QPoint onScreen(QPoint clientPoint) const { return client_.topLeft() + clientPoint; }
+    // The window's title as it is now.
+    QString currentTitle();
+    // Starts another program on the session's display; it ends with the session.
+    bool startHelper(const QString& program, const QStringList& arguments);
+
     // Asks the window manager to close the focused window, as its close button does.
     bool closeByWindowManager();
     // The program's exit code once it has ended, if it ends within timeoutMs.
@@ -62,6 +71,7 @@ class XSession {
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> program_;
+    std::unique_ptr<QProcess> helper_;
     QString display_;
     QSize screen_;
     QRect client_;

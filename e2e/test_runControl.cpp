@@ -1,0 +1,318 @@
+// Run control in the real window: clicks, keys, drags and drops made while a run draws take
+// effect after it as at the idle window; Esc stops a run, P pauses and continues it.
+#include "XSession.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+constexpr QSize screenSize(1280, 800);
+constexpr int runTimeoutMs = 60000;
+
+// Places in the client area's pixels.
+const QRect op1(24, 32, 33, 13);
+const QRect op0z(192, 32, 33, 17);
+const QRect op8z(280, 64, 25, 17);
+const QRect op100(104, 48, 41, 13);
+const QRect redOption(336, 40, 57, 13);
+const QRect blueOption(336, 64, 57, 13);
+const QRect frequencyDisplay(400, 56, 25, 11);
+const QRect scrollBar(448, 24, 121, 17);
+const QPoint startButton(672, 24);
+const QRect globalVectorCaption(368, 392, 129, 25);
+// Where a run draws, below the settings panel, and the corridors between source and detector.
+const QRect drawing(0, 100, 800, 540);
+const QRect corridorBand(100, 150, 280, 40);
+const QRect dispersionChart(548, 60, 200, 190);
+// The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
+const QPoint thumbAtStart(470, 32);
+constexpr int slowdownDrag = 4;
+
+bool isInk(QColor c) {
+    return c.red() < 96 && c.green() < 96 && c.blue() < 96;
+}
+
+int countIn(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += test(image.pixelColor(x, y));
+    return count;
+}
+
+// The dot in the middle of a selected option's circle.
+bool isSelected(const QImage& shot, const QRect& option) {
+    return countIn(shot, QRect(option.left() + 4, option.center().y() - 3, 5, 5), isInk) >= 6;
+}
+
+QString point(XSession& x, QPoint clientPoint) {
+    const QPoint p = x.onScreen(clientPoint);
+    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
+}
+
+// xdotool words that click at a point of the client area.
+QStringList clickAt(XSession& x, QPoint clientPoint) {
+    return QStringLiteral("mousemove %1 click 1").arg(point(x, clientPoint)).split(' ');
+}
+
+QStringList dragFrom(XSession& x, QPoint from, QPoint to) {
+    return QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep 0.1 mouseup 1")
+        .arg(point(x, from), point(x, to))
+        .split(' ');
+}
+
+QStringList pause(double seconds) {
+    return {QStringLiteral("sleep"), QString::number(seconds)};
+}
+
+bool launchWithASlowRun(XSession& x) {
+    return x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true) &&
+           x.xdotool(dragFrom(x, thumbAtStart, thumbAtStart + QPoint(slowdownDrag, 0)));
+}
+
+// Waits until the drawing has held still for stillMs; returns the shot.
+QImage waitForStill(XSession& x, int stillMs = 1000) {
+    QImage last = x.shot();
+    QElapsedTimer still;
+    still.start();
+    waitUntil(runTimeoutMs, [&] {
+        const QImage now = x.shot();
+        if (now.copy(drawing) != last.copy(drawing)) {
+            last = now;
+            still.restart();
+        }
+        return still.elapsed() >= stillMs;
+    });
+    return last;
+}
+
+struct RunEnd {
+    double seconds; // from the click on "Start" to the end's captions
+    QImage shot;    // the first shot with the captions
+};
+
+// Clicks "Start", gives the input words, and waits for the end of this first run.
+RunEnd firstRunWith(XSession& x, const QStringList& input) {
+    QElapsedTimer timer;
+    timer.start();
+    QStringList words = clickAt(x, startButton);
+    words << input;
+    x.xdotool(words);
+    QImage shot;
+    waitUntil(runTimeoutMs, [&] {
+        shot = x.shot();
+        return countIn(shot, globalVectorCaption, isInk) > 20;
+    });
+    return {timer.elapsed() / 1000.0, shot};
+}
+
+// No kinks: the corridors hold the straight line only.
+bool corridorsAreStraight(const QImage& shot) {
+    return countIn(shot, corridorBand, isInk) == 0;
+}
+
+// The next run, started by a click; its picture once it is done.
+QImage nextRun(XSession& x) {
+    x.xdotool(clickAt(x, startButton));
+    QTest::qWait(300);
+    return waitForStill(x);
+}
+
+using Input = std::function<QStringList(XSession&)>;
+// Given the shots at the run's end and once the drawing holds still after it.
+using Check = std::function<void(XSession&, const QImage& atEnd, const QImage& afterRun)>;
+
+} // namespace
+
+class RunControlEndToEnd : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void inputDuringARunTakesEffectAfterIt_data() {
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<Check>("check");
+
+        const Check zeroKinksNext = [](XSession& x, const QImage&, const QImage& after) {
+            QVERIFY(isSelected(after, op0z));
+            QVERIFY(!isSelected(after, op8z));
+            const QImage next = nextRun(x);
+            x.keep(next, QStringLiteral("held-next-run"));
+            QVERIFY(corridorsAreStraight(next));
+        };
+        QTest::newRow("option early")
+            << Input([](XSession& x) { return pause(0.3) + clickAt(x, op0z.center()); })
+            << zeroKinksNext;
+        QTest::newRow("option mid-run")
+            << Input([](XSession& x) { return pause(1.5) + clickAt(x, op0z.center()); })
+            << zeroKinksNext;
+        QTest::newRow("two options 0.2 s apart") << Input([](XSession& x) {
+            return pause(0.4) + clickAt(x, op1.center()) + pause(0.2) + clickAt(x, op0z.center());
+        }) << Check([zeroKinksNext](XSession& x, const QImage& atEnd, const QImage& after) {
+            QVERIFY(isSelected(after, op1));
+            QVERIFY(!isSelected(after, op100));
+            zeroKinksNext(x, atEnd, after);
+        });
+        QTest::newRow("Red then a kink option") << Input([](XSession& x) {
+            return pause(0.3) + clickAt(x, redOption.center()) + pause(0.3) +
+                   clickAt(x, op0z.center());
+        }) << Check([zeroKinksNext](XSession& x, const QImage& atEnd, const QImage& after) {
+            QVERIFY(isSelected(after, redOption));
+            QVERIFY(!isSelected(after, blueOption));
+            // The display shows the text of 0.5, three characters wide.
+            QVERIFY(countIn(after, frequencyDisplay, isInk) > 12);
+            zeroKinksNext(x, atEnd, after);
+        });
+        QTest::newRow("double click") << Input([](XSession& x) {
+            return pause(0.5) + QStringLiteral("mousemove %1 click --repeat 2 --delay 80 1")
+                                    .arg(point(x, op0z.center()))
+                                    .split(' ');
+        }) << zeroKinksNext;
+        QTest::newRow("Space on the focused Start") << Input([](XSession&) {
+            return pause(0.5) + QStringList{"key", "space"};
+        }) << Check([](XSession&, const QImage& atEnd, const QImage& after) {
+            // A second run followed by itself: other random paths.
+            QVERIFY(after.copy(corridorBand) != atEnd.copy(corridorBand));
+        });
+        QTest::newRow("drag of the scroll bar thumb") << Input([](XSession& x) {
+            return pause(0.5) + dragFrom(x, thumbAtStart + QPoint(slowdownDrag, 0),
+                                         QPoint(scrollBar.right() - 20, thumbAtStart.y()));
+        }) << Check([](XSession&, const QImage&, const QImage& after) {
+            // The thumb stands near the right end: its edge's dark pixels are there.
+            const QRect rightPart(scrollBar.right() - 40, scrollBar.top() + 2, 22,
+                                  scrollBar.height() - 4);
+            const QRect leftPart(scrollBar.left() + 18, scrollBar.top() + 2, 22,
+                                 scrollBar.height() - 4);
+            QVERIFY(countIn(after, rightPart, [](QColor c) { return c.lightness() < 150; }) >
+                    countIn(after, leftPart, [](QColor c) { return c.lightness() < 150; }));
+        });
+    }
+
+    void inputDuringARunTakesEffectAfterIt() {
+        QFETCH(Input, input);
+        QFETCH(Check, check);
+        XSession x;
+        QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
+        const RunEnd end = firstRunWith(x, input(x));
+        QVERIFY2(end.seconds > 2.5, qPrintable(QString::number(end.seconds)));
+        const QImage after = waitForStill(x, 600);
+        x.keep(after, QStringLiteral("held-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        check(x, end.shot, after);
+    }
+
+    void aClickJustBeforeTheEndTakesEffect() {
+        XSession x;
+        QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
+        const double seconds = firstRunWith(x, {}).seconds;
+        x.xdotool(clickAt(x, startButton) + pause(seconds - 0.4) + clickAt(x, op0z.center()));
+        const QImage after = waitForStill(x);
+        QVERIFY(isSelected(after, op0z));
+        QVERIFY(!isSelected(after, op8z));
+        QVERIFY(corridorsAreStraight(nextRun(x)));
+    }
+
+    void textDroppedOnTheFrequencyDisplayDuringARunIsRefused() {
+        XSession x;
+        QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
+        // Another program's window at the screen's bottom left offers "17".
+        QVERIFY2(x.startHelper(QStringLiteral(DRAG_SOURCE_BINARY), {QStringLiteral("17")}),
+                 qPrintable(x.error()));
+        QVERIFY(waitUntil(10000, [&] {
+            return x.xdotool({"search", "--onlyvisible", "--name", "^drag source$"});
+        }));
+        x.xdotool({"search", "--name", "^drag source$", "windowmove", "%@", "0",
+                   QString::number(screenSize.height() - 80)});
+        QTest::qWait(500);
+        const QString from = QStringLiteral("60 %1").arg(screenSize.height() - 50);
+        const auto dropWords = [&] {
+            return QStringLiteral("mousemove %1 mousedown 1 sleep 0.2 mousemove_relative 10 0 "
+                                  "sleep 0.2 mousemove %2 sleep 0.3 mousemove %3 sleep 0.3 "
+                                  "mouseup 1")
+                .arg(from, point(x, frequencyDisplay.center() + QPoint(0, 1)),
+                     point(x, frequencyDisplay.center()))
+                .split(' ');
+        };
+        const QImage before = x.shot();
+        firstRunWith(x, pause(0.5) + dropWords());
+        const QImage after = waitForStill(x, 600);
+        x.keep(after, QStringLiteral("drop-during-run"));
+        QCOMPARE(after.copy(frequencyDisplay), before.copy(frequencyDisplay));
+        // The run drew with the factor 1 to its end: the global chain and the Cornu spiral.
+        QVERIFY(countIn(after, QRect(392, 304, 113, 19), isInk) > 20);
+
+        // The same drop between runs goes into the box.
+        x.xdotool(dropWords());
+        QTest::qWait(500);
+        const QImage afterIdleDrop = x.shot();
+        x.keep(afterIdleDrop, QStringLiteral("drop-between-runs"));
+        QVERIFY(afterIdleDrop.copy(frequencyDisplay) != before.copy(frequencyDisplay));
+    }
+
+    void escStopsARunAndTheNextRunIsComplete() {
+        XSession x;
+        QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
+        x.xdotool(clickAt(x, startButton) + pause(0.5) + QStringList{"key", "Escape"});
+        QElapsedTimer sinceEsc;
+        sinceEsc.start();
+        const QImage atStop = x.shot();
+        QTest::qWait(1500);
+        const QImage later = x.shot();
+        x.keep(later, QStringLiteral("stopped"));
+        QVERIFY2(sinceEsc.elapsed() < 1500 + 1000, "the screenshots took too long");
+        // Stopped: nothing more is drawn; what was drawn stays; no marker, no captions.
+        QCOMPARE(later.copy(drawing), atStop.copy(drawing));
+        QVERIFY(countIn(later, QRect(70, 150, 330, 100), isInk) > 50);
+        QCOMPARE(countIn(later, dispersionChart,
+                         [](QColor c) { return c.blue() > 150 && c.red() < 100; }),
+                 0);
+        QCOMPARE(countIn(later, globalVectorCaption, isInk), 0);
+
+        const QImage complete = nextRun(x);
+        x.keep(complete, QStringLiteral("after-stop-next-run"));
+        QVERIFY(countIn(complete, globalVectorCaption, isInk) > 20);
+        // One blue marker, in the column of 8 kinks.
+        const QRect column8(706, 60, 9, 190);
+        QVERIFY(countIn(complete, column8, [](QColor c) { return c == QColor(0, 0, 255); }) > 0);
+        QCOMPARE(countIn(complete, dispersionChart.adjusted(0, 0, -46, 0),
+                         [](QColor c) { return c == QColor(0, 0, 255); }),
+                 0);
+    }
+
+    void pauseHoldsThePictureAndTheRunEndsAsIfUnpaused() {
+        // The same first run without a pause, for its picture and its length.
+        QImage unpaused;
+        double unpausedSeconds = 0;
+        {
+            XSession x;
+            QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
+            unpausedSeconds = firstRunWith(x, {}).seconds;
+            unpaused = waitForStill(x, 600);
+        }
+        XSession x;
+        QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
+        QElapsedTimer timer;
+        timer.start();
+        x.xdotool(clickAt(x, startButton) + pause(0.6) + QStringList{"key", "p"});
+        QTest::qWait(200);
+        const QImage pausedFirst = x.shot();
+        QVERIFY(x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")));
+        QTest::qWait(2000);
+        const QImage pausedLater = x.shot();
+        QCOMPARE(pausedLater.copy(drawing), pausedFirst.copy(drawing));
+        x.keep(pausedLater, QStringLiteral("paused"));
+        x.xdotool({"key", "p"});
+        QVERIFY(waitUntil(runTimeoutMs,
+                          [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; }));
+        const double pausedSeconds = timer.elapsed() / 1000.0;
+        const QImage done = waitForStill(x, 600);
+        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+        QCOMPARE(done.copy(drawing), unpaused.copy(drawing));
+        // The run is longer by the pause of about 2.2 s, give or take the screenshots' time.
+        const double longer = pausedSeconds - unpausedSeconds;
+        QVERIFY2(longer > 1.7 && longer < 4.0, qPrintable(QString::number(longer)));
+    }
+};
+
+QTEST_GUILESS_MAIN(RunControlEndToEnd)
+#include "test_runControl.moc"
