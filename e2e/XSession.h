@@ -28,6 +28,7 @@ class XSession {
     // Where the window's client area lies on the screen.
     QRect clientArea() const { return client_; }
     QString windowTitle() const { return title_; }
+    QString windowId() const { return windowId_; }
 
     // The client area as shown now.
     QImage shot();

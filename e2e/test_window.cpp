@@ -309,6 +309,17 @@ class WindowEndToEnd : public QObject {
         QCOMPARE(grown.pixelColor(700, 481), QColor(0, 0, 0));
         QCOMPARE(grown.pixelColor(850, 600), grey);
     }
+
+    void theProgramEndsWhenAnotherProgramDestroysItsWindow() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        QVERIFY2(x.startHelper(QStringLiteral(DESTROY_WINDOW_BINARY), {x.windowId()}),
+                 qPrintable(x.error()));
+        const auto exitCode = x.waitForExit(exitTimeoutMs);
+        QVERIFY2(exitCode.has_value(), "the program went on without its window");
+        QCOMPARE(*exitCode, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(WindowEndToEnd)

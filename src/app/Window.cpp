@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "app/destroyedWindow.h"
 #include "app/layout.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
@@ -76,6 +77,7 @@ Window::Window()
     auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
     canvas_.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
+    closeWhenDestroyedByOthers(*this);
 }
 
 Window::~Window() {

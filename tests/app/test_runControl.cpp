@@ -251,6 +251,28 @@ class RunControlTest : public QObject {
         key(window, Qt::Key_P);
         QCOMPARE(window.controls().getText(ctl::nKmitocet), QStringLiteral("1p"));
     }
+
+    void aRunAfterAClosedRunIsComplete() {
+        Window window;
+        showShortRun(window);
+        int delays = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2)
+                window.close(); // as the close button asks
+            serve();
+        });
+        QVERIFY(!window.isVisible());
+        QCOMPARE(delays, 2);
+        // Shown again, the window runs to the end: the close request ended with its run.
+        showShortRun(window);
+        delays = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            ++delays;
+            serve();
+        });
+        QCOMPARE(delays, 80);
+        QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
+    }
 };
 
 QTEST_MAIN(RunControlTest)
