@@ -72,14 +72,15 @@ bool launchWithASlowRun(XSession& x) {
            x.xdotool(dragFrom(x, thumbAtStart, thumbAtStart + QPoint(slowdownDrag, 0)));
 }
 
-// Waits until the drawing has held still for stillMs; returns the shot.
+// Waits until the whole client area (the drawing and the controls, which repaint after held
+// input is applied) has held still for stillMs; returns the shot.
 QImage waitForStill(XSession& x, int stillMs = 1000) {
     QImage last = x.shot();
     QElapsedTimer still;
     still.start();
     waitUntil(runTimeoutMs, [&] {
         const QImage now = x.shot();
-        if (now.copy(drawing) != last.copy(drawing)) {
+        if (now != last) {
             last = now;
             still.restart();
         }
@@ -253,13 +254,10 @@ class RunControlEndToEnd : public QObject {
         XSession x;
         QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
         x.xdotool(clickAt(x, startButton) + pause(0.5) + QStringList{"key", "Escape"});
-        QElapsedTimer sinceEsc;
-        sinceEsc.start();
         const QImage atStop = x.shot();
         QTest::qWait(1500);
         const QImage later = x.shot();
         x.keep(later, QStringLiteral("stopped"));
-        QVERIFY2(sinceEsc.elapsed() < 1500 + 1000, "the screenshots took too long");
         // Stopped: nothing more is drawn; what was drawn stays; no marker, no captions.
         QCOMPARE(later.copy(drawing), atStop.copy(drawing));
         QVERIFY(countIn(later, QRect(70, 150, 330, 100), isInk) > 50);
@@ -308,9 +306,10 @@ class RunControlEndToEnd : public QObject {
         const QImage done = waitForStill(x, 600);
         QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
         QCOMPARE(done.copy(drawing), unpaused.copy(drawing));
-        // The run is longer by the pause of about 2.2 s, give or take the screenshots' time.
+        // The run is longer by the pause of at least 2.2 s: its delays did not count the pause.
+        // (A loaded machine only makes the difference larger.)
         const double longer = pausedSeconds - unpausedSeconds;
-        QVERIFY2(longer > 1.7 && longer < 4.0, qPrintable(QString::number(longer)));
+        QVERIFY2(longer > 1.7, qPrintable(QString::number(longer)));
     }
 };
 

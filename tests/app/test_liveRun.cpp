@@ -5,9 +5,11 @@
 #include "surface/controlNames.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <vector>
 
 namespace {
@@ -159,6 +161,22 @@ class LiveRunTest : public QObject {
             return std::chrono::nanoseconds{0};
         });
         QCOMPARE(served, 0);
+    }
+
+    void aPausedDelayResumesWithTheTimeItHadLeft() {
+        // 100000 steps are 25 ms; the run stands paused for 60 ms after the first slice. The
+        // delay does not count the pause, so the whole takes at least 85 ms.
+        bool paused = false;
+        QElapsedTimer timer;
+        timer.start();
+        busyWork(100000, [&] {
+            if (paused)
+                return std::chrono::nanoseconds{0};
+            paused = true;
+            QThread::msleep(60);
+            return std::chrono::nanoseconds{std::chrono::milliseconds(60)};
+        });
+        QVERIFY2(timer.elapsed() >= 85, qPrintable(QString::number(timer.elapsed())));
     }
 };
 
