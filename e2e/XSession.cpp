@@ -222,7 +222,17 @@ bool XSession::launchProgram(bool expectMaximised) {
                     .arg(failures.join(QStringLiteral("; "))));
 }
 
-QImage XSession::shot() {
+std::optional<QString> XSession::windowProperty(const QString& name, const QStringList& format) {
+    // xprop cuts a property off after about 250 kB unless told otherwise; an icon is larger.
+    QStringList arguments{QStringLiteral("-id"), windowId_, QStringLiteral("-notype"),
+                          QStringLiteral("-len"), QString::number(16 << 20)};
+    if (!format.isEmpty())
+        arguments << QStringLiteral("-f") << name << format;
+    arguments << name;
+    return run(QStringLiteral("xprop"), arguments);
+}
+
+QImage XSession::screenShot() {
     const auto png = [&]() -> QByteArray {
         QProcess process;
         process.setProcessEnvironment(displayEnvironment());
@@ -240,7 +250,12 @@ QImage XSession::shot() {
         error_ = QStringLiteral("the screenshot failed");
         return {};
     }
-    return client_.isValid() ? screen.copy(client_) : screen;
+    return screen;
+}
+
+QImage XSession::shot() {
+    const QImage screen = screenShot();
+    return client_.isValid() && !screen.isNull() ? screen.copy(client_) : screen;
 }
 
 void XSession::keep(const QImage& image, const QString& name) const {

@@ -57,6 +57,12 @@ class XSession {
     // Resizes the window's client area (without a window manager it takes any size).
     bool resizeTo(QSize size);
 
+    // What xprop reports of a property of the program's window, in xprop's default format or
+    // in the one given (xprop's -f option: format and display format).
+    std::optional<QString> windowProperty(const QString& name, const QStringList& format = {});
+    // The whole screen as shown now, window frames included.
+    QImage screenShot();
+
     QString error() const { return error_; }
 
   private:

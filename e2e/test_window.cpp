@@ -2,6 +2,8 @@
 // after a run started from the keyboard, and with the window not maximised.
 #include "XSession.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -86,6 +88,14 @@ int strayPixels(const QImage& image, double factor, QColor colour) {
             stray += !onWave;
         }
     return stray;
+}
+
+// Icon pixels pass through premultiplied alpha on their way to the window manager: the same
+// opacity, and each colour within a step once premultiplied.
+bool sameIconPixel(QRgb shown, QRgb made) {
+    const QRgb a = qPremultiply(shown), b = qPremultiply(made);
+    return qAlpha(a) == qAlpha(b) && std::abs(qRed(a) - qRed(b)) <= 1 &&
+           std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
 }
 
 // The next shot whose area holds still from one shot to the next: a handler that was still
@@ -319,6 +329,83 @@ class WindowEndToEnd : public QObject {
         const auto exitCode = x.waitForExit(exitTimeoutMs);
         QVERIFY2(exitCode.has_value(), "the program went on without its window");
         QCOMPARE(*exitCode, 0);
+    }
+
+    // Docks and taskbars group a window with its launcher by the window's WM_CLASS, which the
+    // launcher names in StartupWMClass, and show the window's own icon for it.
+    void windowNamesItsLauncherAndCarriesItsIcon() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+
+        QFile launcher(QStringLiteral(LAUNCHER_FILE));
+        QVERIFY(launcher.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString launcherClass = QRegularExpression(QStringLiteral("^StartupWMClass=(.+)$"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(QString::fromUtf8(launcher.readAll()))
+                                          .captured(1);
+        QVERIFY2(!launcherClass.isEmpty(), "the launcher names no StartupWMClass");
+        const std::optional<QString> wmClass = x.windowProperty(QStringLiteral("WM_CLASS"));
+        QVERIFY2(wmClass, qPrintable(x.error()));
+        QStringList names; // instance and class
+        for (const QRegularExpressionMatch& name :
+             QRegularExpression(QStringLiteral("\"([^\"]*)\"")).globalMatch(*wmClass))
+            names << name.captured(1);
+        QCOMPARE(names, QStringList({launcherClass, launcherClass}));
+
+        // The icon in the window's _NET_WM_ICON: one or more images, each its width, its height
+        // and its ARGB pixels row by row. One of them is the launcher's icon, pixel for pixel.
+        const std::optional<QString> icon = x.windowProperty(
+            QStringLiteral("_NET_WM_ICON"), {QStringLiteral("32c"), QStringLiteral("=$0+")});
+        QVERIFY2(icon && icon->contains('='), "the window has no icon");
+        std::vector<quint32> values;
+        for (const QString& value : icon->section('=', 1).split(',', Qt::SkipEmptyParts))
+            values.push_back(value.trimmed().toUInt());
+        const QImage expected =
+            QImage(QStringLiteral(ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        bool found = false;
+        QStringList seen;
+        for (size_t at = 0; at + 2 <= values.size() && !found;) {
+            const quint32 width = values[at], height = values[at + 1];
+            const size_t pixels = size_t(width) * height;
+            if (pixels == 0 || at + 2 + pixels > values.size()) {
+                seen << QStringLiteral("a broken image");
+                break;
+            }
+            QString differs;
+            if (QSize(int(width), int(height)) != expected.size())
+                differs = QStringLiteral("its size");
+            for (size_t i = 0; i < pixels && differs.isEmpty(); ++i) {
+                const QPoint p(int(i % width), int(i / width));
+                if (!sameIconPixel(values[at + 2 + i], expected.pixel(p)))
+                    differs = QStringLiteral("pixel %1,%2: %3, not %4")
+                                  .arg(p.x())
+                                  .arg(p.y())
+                                  .arg(values[at + 2 + i], 8, 16, QLatin1Char('0'))
+                                  .arg(expected.pixel(p), 8, 16, QLatin1Char('0'));
+            }
+            found = differs.isEmpty();
+            seen << QStringLiteral("%1 x %2 (%3)").arg(width).arg(height).arg(differs);
+            at += 2 + pixels;
+        }
+        QVERIFY2(found,
+                 qPrintable(QStringLiteral("no image of the window's icon is the launcher's: ") +
+                            seen.join(QStringLiteral(", "))));
+
+        // What a person sees: the window manager draws that icon at the left of the title bar,
+        // the icon's dark blue among the bar's light blues.
+        const QImage screen = x.screenShot();
+        const QRect titleBar(0, 0, 40, x.clientArea().top());
+        QVERIFY(titleBar.height() > 10);
+        x.keep(screen.copy(0, 0, 400, titleBar.height()), QStringLiteral("title-bar-icon"));
+        const QColor iconBlue(29, 43, 79);
+        const int iconPixels = countIn(screen, titleBar, [&](QColor c) {
+            return std::abs(c.red() - iconBlue.red()) <= 12 &&
+                   std::abs(c.green() - iconBlue.green()) <= 12 &&
+                   std::abs(c.blue() - iconBlue.blue()) <= 12;
+        });
+        QVERIFY2(iconPixels > 40, qPrintable(QString::number(iconPixels)));
     }
 };
 
