@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumiweave-bench: what a run costs on this machine.
 //   (a) a run drawing into the raster canvas alone;
 //   (b) the same run in the real window, presented at display rate;

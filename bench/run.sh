@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmark in a real window: on the display if there is one, else under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DQT_CORE_DIR=<QtCore header folder> -DSOURCES=<files> -P checkEngineIncludes.cmake
 # Fails when one of the engine's sources includes a Qt header that Qt Core does not provide, even
 # by a path such as <QtGui/QPainter> that the compiler would find.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening a Debian package is built with (dpkg-buildflags with hardening=+all): a
 # position-independent executable, full RELRO with immediate binding, stack protection and
 # fortified C library calls. Left out of sanitized builds, where the sanitizers instrument the

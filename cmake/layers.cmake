@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The engine's libraries may use Qt Core only: nothing that draws or shows a window reaches the run.
 
 # Every target a target links, directly or through others, public or private.

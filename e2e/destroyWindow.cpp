@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Destroys an X window by its id, as a misbehaving program or a window tool may: the end-to-end
 // tests check that the program does not go on without its window.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window of another program that offers a text to drag: the end-to-end tests drag from it
 // onto the program's window, as a person drags text from an editor.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control in the real window: clicks, keys, drags and drops made while a run draws take
 // effect after it as at the idle window; Esc stops a run, P pauses and continues it.
 #include "XSession.h"

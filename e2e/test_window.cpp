@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program in a real X window: what a person sees at start-up, after "Red" and "Blue",
 // after a run started from the keyboard, and with the window not maximised.
 #include "XSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the text typed into the frequency box. The first byte picks the locale (C,
 // English or Czech), the rest is the text in UTF-8. The text is read as a number, and a whole run
 // with no kinks and one path per corridor is made with it. A finding is a crash, a sanitizer

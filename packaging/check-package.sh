@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the release as a distribution would: validates the launcher and the AppStream metainfo,
 # builds the .deb and its -dbgsym package, runs lintian on both, and checks what the package holds
 # (a stripped and hardened binary whose debug information is in the -dbgsym package, the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the packages it made: completes the -dbgsym package the way Debian's own are.
 # Its md5sums name the debug file by its path in the package (CPack 3.25 writes the staging
 # folder's absolute path), the file is not executable, its documentation folder is a link to

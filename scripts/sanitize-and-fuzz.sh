@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-sanitize, then a bounded libFuzzer session over the frequency text, built with clang in
 # build-fuzz. The soak test runs in the main build only: the sanitizer holds freed memory back in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (Debian or Ubuntu), then configures and builds Lumiweave into build/.
 # With --test it also installs what the tests need (an X server and the tools that drive it).
 set -euo pipefail

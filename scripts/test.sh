@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test, also under the sanitizers and the fuzzer;
 # ends with ctest's summary of the main build.
 set -euo pipefail

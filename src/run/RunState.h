@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The working record of one run, made fresh with every field 0. Quantities are doubles: a field

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "run/sampleCorridors.h"
 
 #include "run/arrowChains.h"

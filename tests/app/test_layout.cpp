@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Window.h"
 #include "app/classicLook.h"
 #include "app/windowTitle.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Window.h"
 #include "run/busyWork.h"
 #include "support/RecordingCanvas.h"

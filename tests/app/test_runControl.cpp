@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input during a run: held and applied after it exactly as at the idle window; Esc stops a run,
 // P or Pause pauses it. Input is sent through the window system, as real input comes.
 #include "app/Window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "RunHarness.h"
 #include "run/annotations.h"
 #include "surface/colours.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "RunHarness.h"
 #include "raster/RasterCanvas.h"
 #include "run/dispersion.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "RunHarness.h"
 #include "run/RandomSource.h"
 #include "run/runPathSum.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FakeControls.h"
 #include "RecordingCanvas.h"
 #include "raster/RasterCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency box is the one place the user can type into. Whatever text it holds, a run must
 // finish, hand only finite numbers to the canvas and the controls, leave a readable nPomer, and
 // draw everything but the global chain as it would for blue light.
