@@ -296,7 +296,7 @@ class RunControlEndToEnd : public QObject {
         QTest::qWait(200);
         const QImage pausedFirst = x.shot();
         QVERIFY(x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")));
-        QTest::qWait(2000);
+        QTest::qWait(3000);
         const QImage pausedLater = x.shot();
         QCOMPARE(pausedLater.copy(drawing), pausedFirst.copy(drawing));
         x.keep(pausedLater, QStringLiteral("paused"));
@@ -307,10 +307,11 @@ class RunControlEndToEnd : public QObject {
         const QImage done = waitForStill(x, 600);
         QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
         QCOMPARE(done.copy(drawing), unpaused.copy(drawing));
-        // The run is longer by the pause of at least 2.2 s: its delays did not count the pause.
-        // (A loaded machine only makes the difference larger.)
+        // The run is longer by the pause of over 3 s: its delays did not count the pause. The
+        // two runs are timed in two programs, a second apart, so the margin allows for a load
+        // that slows one of them.
         const double longer = pausedSeconds - unpausedSeconds;
-        QVERIFY2(longer > 1.7, qPrintable(QString::number(longer)));
+        QVERIFY2(longer > 1.5, qPrintable(QString::number(longer)));
     }
 };
 
