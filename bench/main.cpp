@@ -1,8 +1,10 @@
 // lumiweave-bench: what a run costs on this machine.
 //   (a) a run drawing into the raster canvas alone;
 //   (b) the same run in the real window, presented at display rate;
-// with delays off, for the default settings and for the lightest run; then, with delays on, the
-// wall-clock length of the first path's kink delay and of one pause at the largest slowdown.
+// with delays off, for the default settings and for the lightest run; (c) the default run on the
+// raster canvas alone with the longest text the frequency box holds in place of "1"; then, with
+// delays on, the wall-clock length of the first path's kink delay and of one pause at the largest
+// slowdown.
 #include "TimedCanvas.h"
 #include "app/Window.h"
 #include "app/WindowControls.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -115,6 +118,25 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     return costs;
 }
 
+// (c) The default run on the raster canvas alone, with the frequency box holding text.
+double rasterSecondsWithFrequency(Window& window, const QString& text, int repeats) {
+    window.controls().select(ctl::op8z);
+    window.controls().select(ctl::op100);
+    window.controls().setText(ctl::nKmitocet, text);
+    RasterCanvas canvas(window.canvas().image().size());
+    canvas.setClientSize(window.size());
+    WindowControls controls(window, canvas);
+    std::vector<double> seconds;
+    for (int i = 0; i < repeats; ++i) {
+        RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
+        const auto start = Clock::now();
+        runPathSum(ctx);
+        seconds.push_back(secondsSince(start));
+    }
+    window.controls().select(ctl::opModry);
+    return median(seconds);
+}
+
 double peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -135,6 +157,7 @@ int main(int argc, char* argv[]) {
 
     const Settings cases[] = {{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100},
                               {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
+    double defaultRaster = 0;
     double defaultRatio = 0;
     double defaultGrowth = 0;
     double lightRatio = 0;
@@ -149,12 +172,28 @@ int main(int argc, char* argv[]) {
         // The lightest run is over in milliseconds: its ratio is reported beside the default
         // run's, which is the one the targets speak of.
         if (&settings == &cases[0]) {
+            defaultRaster = c.rasterSeconds;
             defaultRatio = ratio;
             defaultGrowth = growth;
         } else {
             lightRatio = ratio;
         }
     }
+
+    // The box keeps at most 32,767 characters of a pasted text; a run must not parse it again for
+    // every path. Taken in turns with "1" so that a machine's drift touches both.
+    const QString longest(QLineEdit().maxLength(), QChar(u'7'));
+    std::vector<double> withOne;
+    std::vector<double> withLongest;
+    for (int i = 0; i < 3; ++i) {
+        withOne.push_back(rasterSecondsWithFrequency(window, QStringLiteral("1"), 3));
+        withLongest.push_back(rasterSecondsWithFrequency(window, longest, 1));
+    }
+    const double longText = median(withLongest) / median(withOne);
+    std::printf("default run, raster only, frequency \"1\": %.3f s; %lld characters: %.3f s, "
+                "ratio %.3f\n",
+                median(withOne), static_cast<long long>(longest.size()), median(withLongest),
+                longText);
 
     // Delays on: path 1's kink delay as the default run meets it, and one pause at slowdown 4000.
     window.controls().select(ctl::op8z);
@@ -187,9 +226,10 @@ int main(int argc, char* argv[]) {
                 "(target %.1f ms)\n",
                 firstDelay * 1e3, kinkTarget * 1e3, median(pauses) * 1e3, pauseTarget * 1e3);
 
-    std::printf("summary: present_over_raster=%.3f last_over_first_tenth=%.3f "
-                "kink_delay_error_pct=%.2f pause_error_pct=%.2f peak_rss_mb=%.1f "
-                "present_over_raster_light=%.3f\n",
-                defaultRatio, defaultGrowth, kinkError, pauseError, peakRssMb(), lightRatio);
+    std::printf("summary: raster_default_s=%.3f present_over_raster=%.3f "
+                "last_over_first_tenth=%.3f kink_delay_error_pct=%.2f pause_error_pct=%.2f "
+                "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f\n",
+                defaultRaster, defaultRatio, defaultGrowth, kinkError, pauseError, peakRssMb(),
+                lightRatio, longText);
     return 0;
 }
