@@ -1,6 +1,7 @@
 #include "app/Window.h"
 #include "app/classicLook.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,8 +25,7 @@ class DrawingLayersTest : public QObject {
     void initTestCase() { applyClassicLook(); }
     void init() {
         window = std::make_unique<Window>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAndWait(*window));
     }
     void cleanup() { window.reset(); }
 

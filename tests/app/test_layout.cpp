@@ -2,6 +2,7 @@
 #include "app/classicLook.h"
 #include "app/windowTitle.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -202,8 +203,7 @@ class LayoutTest : public QObject {
     void initTestCase() { applyClassicLook(); }
     void init() {
         window = std::make_unique<Window>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAndWait(*window));
     }
     void cleanup() { window.reset(); }
 

@@ -1,5 +1,6 @@
 #include "app/Window.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -111,8 +112,7 @@ class SettingsTest : public QObject {
         QFETCH(int, row);
         const OptionRow& option = optionRows[row];
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         window.controls().setVisible(ctl::nCornu, true);
         auto* button = window.findChild<QRadioButton*>(option.button);
         QVERIFY(button);
@@ -154,8 +154,7 @@ class SettingsTest : public QObject {
 
     void scrollBarWritesItsPositionOnArrowClicksTrackClicksAndKeys() {
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         QScrollBar& bar = scrollBar(window);
 
         QTest::keyClick(&bar, Qt::Key_End);
@@ -187,8 +186,7 @@ class SettingsTest : public QObject {
         QFETCH(int, key);
         QFETCH(QString, slowdown);
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         QScrollBar& bar = scrollBar(window);
         bar.setValue(100);
         QTest::keyClick(&bar, Qt::Key(key));
@@ -197,8 +195,7 @@ class SettingsTest : public QObject {
 
     void draggingTheThumbChangesNothingUntilItIsReleased() {
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         QScrollBar& bar = scrollBar(window);
         const QRect thumb = subControl(bar, QStyle::SC_ScrollBarSlider);
         QVERIFY(thumb.isValid());
@@ -217,8 +214,7 @@ class SettingsTest : public QObject {
 
     void startRunsARunAndKonecClosesTheWindow() {
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         // No kinks and one path a corridor: a run without kink delays.
         window.controls().select(ctl::op0z);
         window.controls().select(ctl::op1);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// Shows the window and waits until the platform has put it on its screen.
+[[nodiscard]] inline bool showAndWait(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
+inline QImage onScreen(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
