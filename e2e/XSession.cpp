@@ -194,7 +194,9 @@ bool XSession::launchProgram(bool expectMaximised) {
     for (int attempt = 1; attempt <= attemptsToShowTheWindow; ++attempt) {
         stop(program_);
         program_ = std::make_unique<QProcess>();
-        program_->setProcessEnvironment(displayEnvironment());
+        QProcessEnvironment environment = displayEnvironment();
+        environment.insert(programVariables_);
+        program_->setProcessEnvironment(environment);
         program_->setStandardOutputFile(QProcess::nullDevice());
         program_->setStandardErrorFile(QProcess::nullDevice());
         program_->start(QStringLiteral(LUMIWEAVE_BINARY), {});
@@ -220,6 +222,10 @@ bool XSession::launchProgram(bool expectMaximised) {
     return fail(QStringLiteral("the window did not show after %1 launches: %2")
                     .arg(attemptsToShowTheWindow)
                     .arg(failures.join(QStringLiteral("; "))));
+}
+
+void XSession::setProgramVariable(const QString& name, const QString& value) {
+    programVariables_.insert(name, value);
 }
 
 QImage XSession::shot() {

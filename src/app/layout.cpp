@@ -8,6 +8,7 @@
 #include "surface/colours.h"
 #include "surface/controlNames.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +195,16 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     return nullptr;
 }
 
+// A box lower than its font's line shows its text raised by the difference, so that the line's
+// foot, where a decimal comma has its tail, stays inside: the frequency display is 11 px for a
+// 13 px line and shows "0,5". Qt keeps one pixel above a line edit's text.
+void fitTextIntoBox(QLineEdit& box) {
+    const QFontMetrics metrics(box.font());
+    const int overflow = 1 + metrics.ascent() + metrics.descent() - box.height();
+    if (!box.hasFrame() && overflow > 0)
+        box.setTextMargins(0, -overflow, 0, 0);
+}
+
 void applyBackground(QWidget& widget, const ControlDesign& design) {
     if (!design.background)
         return;
@@ -223,6 +234,8 @@ void buildControls(QWidget& window) {
         applyBackground(*widget, design);
         widget->setGeometry(design.left / twipsPerPixel, design.top / twipsPerPixel,
                             design.width / twipsPerPixel, design.height / twipsPerPixel);
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            fitTextIntoBox(*box);
         widget->setVisible(design.visible);
     }
     // The tab order starts at "Start", which has the focus when the window opens.
