@@ -23,10 +23,7 @@ class DrawingLayersTest : public QObject {
 
   private slots:
     void initTestCase() { applyClassicLook(); }
-    void init() {
-        window = std::make_unique<Window>();
-        QVERIFY(showAndWait(*window));
-    }
+    void init() { QVERIFY((window = openWindow()) != nullptr); }
     void cleanup() { window.reset(); }
 
     void theWindowOpensWithAnEmptyCanvasAndThePromptShowing() {

@@ -51,31 +51,30 @@ class RunSettingsTest : public QObject {
         QCOMPARE(settings.light(), light);
     }
 
+    // Whatever a box holds by the time of a reading is the setting.
     void eachSettingIsReadFromItsBoxWhenAsked() {
         QLocale::setDefault(czech);
         FakeControls controls = settingsBoxes("1");
         RunSettings settings(controls);
-        QCOMPARE(settings.kinkText(), QStringLiteral("8"));
-        QCOMPARE(settings.kinks(), 8.0);
-        QCOMPARE(settings.paths(), 100.0);
-        QCOMPARE(settings.slowdown(), 4000.0);
-        QCOMPARE(settings.frequency(), 1.0);
-        QCOMPARE(settings.light(), Light::Blue);
-
-        // Whatever a box holds by the time of the next reading is the setting.
-        controls.texts[ctl::nPocet] = "3";
-        controls.texts[ctl::nTrajektorie] = "5";
-        controls.texts[ctl::nSpomaleni] = "1";
-        controls.texts[ctl::nKmitocet] = "0,5";
-        QCOMPARE(settings.kinkText(), QStringLiteral("3"));
-        QCOMPARE(settings.kinks(), 3.0);
-        QCOMPARE(settings.paths(), 5.0);
-        QCOMPARE(settings.slowdown(), 1.0);
-        QCOMPARE(settings.frequency(), 0.5);
-        QCOMPARE(settings.light(), Light::Red);
-        controls.texts[ctl::nKmitocet] = "2";
-        QCOMPARE(settings.frequency(), 2.0);
-        QCOMPARE(settings.light(), Light::Other);
+        const struct {
+            QString kinks, paths, slowdown, frequency;
+            double frequencyNumber;
+            Light light;
+        } readings[] = {{"8", "100", "4000", "1", 1, Light::Blue},
+                        {"3", "5", "1", "0,5", 0.5, Light::Red},
+                        {"3", "5", "1", "2", 2, Light::Other}};
+        for (const auto& r : readings) {
+            controls.texts = {{ctl::nPocet, r.kinks},
+                              {ctl::nTrajektorie, r.paths},
+                              {ctl::nSpomaleni, r.slowdown},
+                              {ctl::nKmitocet, r.frequency}};
+            QCOMPARE(settings.kinkText(), r.kinks);
+            QCOMPARE(settings.kinks(), r.kinks.toDouble());
+            QCOMPARE(settings.paths(), r.paths.toDouble());
+            QCOMPARE(settings.slowdown(), r.slowdown.toDouble());
+            QCOMPARE(settings.frequency(), r.frequencyNumber);
+            QCOMPARE(settings.light(), r.light);
+        }
     }
 
     // A run asks for the frequency and the paths twice for every one of up to 8000 paths. A text

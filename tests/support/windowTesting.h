@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/Window.h"
+
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
 // Shows the window and waits until the platform has put it on its screen.
 [[nodiscard]] inline bool showAndWait(QWidget& window) {
@@ -18,4 +21,10 @@ inline QImage onScreen(QWidget& window) {
         ->grabWindow(window.winId())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// A new window of the program, shown; none if the platform did not put it on its screen.
+inline std::unique_ptr<Window> openWindow() {
+    auto window = std::make_unique<Window>();
+    return showAndWait(*window) ? std::move(window) : nullptr;
 }
