@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
@@ -32,6 +33,14 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time this thread has used: on a machine shared with other work it grows with the
+// run's own work only, where the wall clock also counts the time others were served.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double median(std::vector<double> values) {
@@ -62,6 +71,7 @@ const Window::DelayWork delaysOff;
 
 struct Costs {
     double rasterSeconds;
+    double rasterCpuSeconds;
     double presentedSeconds;
     double ratio;
     double firstTenthUs;
@@ -79,11 +89,14 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     canvas.setClientSize(window.size());
     WindowControls controls(window, canvas);
     std::vector<double> raster;
+    std::vector<double> rasterCpu;
     std::vector<double> presented;
     for (int i = 0; i < repeats; ++i) {
         RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
         auto start = Clock::now();
+        const double cpuStart = threadCpuSeconds();
         runPathSum(ctx);
+        rasterCpu.push_back(threadCpuSeconds() - cpuStart);
         raster.push_back(secondsSince(start));
 
         start = Clock::now();
@@ -113,12 +126,14 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     for (std::size_t i = 0; i < raster.size(); ++i)
         ratios.push_back(presented[i] / raster[i]);
     costs.rasterSeconds = median(raster);
+    costs.rasterCpuSeconds = median(rasterCpu);
     costs.presentedSeconds = median(presented);
     costs.ratio = median(ratios);
     return costs;
 }
 
-// (c) The default run on the raster canvas alone, with the frequency box holding text.
+// (c) The default run on the raster canvas alone, with the frequency box holding text: its
+// processor time.
 double rasterSecondsWithFrequency(Window& window, const QString& text, int repeats) {
     window.controls().select(ctl::op8z);
     window.controls().select(ctl::op100);
@@ -129,9 +144,9 @@ double rasterSecondsWithFrequency(Window& window, const QString& text, int repea
     std::vector<double> seconds;
     for (int i = 0; i < repeats; ++i) {
         RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
-        const auto start = Clock::now();
+        const double start = threadCpuSeconds();
         runPathSum(ctx);
-        seconds.push_back(secondsSince(start));
+        seconds.push_back(threadCpuSeconds() - start);
     }
     window.controls().select(ctl::opModry);
     return median(seconds);
@@ -158,6 +173,7 @@ int main(int argc, char* argv[]) {
     const Settings cases[] = {{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100},
                               {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
     double defaultRaster = 0;
+    double defaultRasterCpu = 0;
     double defaultRatio = 0;
     double defaultGrowth = 0;
     double lightRatio = 0;
@@ -165,14 +181,16 @@ int main(int argc, char* argv[]) {
         const Costs c = measure(window, settings, 21);
         const double ratio = c.ratio;
         const double growth = c.lastTenthUs / c.firstTenthUs;
-        std::printf("%s: %zu primitives; raster %.3f s, presented %.3f s, ratio %.3f; "
-                    "first tenth %.3f us/primitive, last tenth %.3f us/primitive, ratio %.3f\n",
-                    settings.name, c.primitives, c.rasterSeconds, c.presentedSeconds, ratio,
-                    c.firstTenthUs, c.lastTenthUs, growth);
+        std::printf("%s: %zu primitives; raster %.3f s (processor %.3f s), presented %.3f s, "
+                    "ratio %.3f; first tenth %.3f us/primitive, last tenth %.3f us/primitive, "
+                    "ratio %.3f\n",
+                    settings.name, c.primitives, c.rasterSeconds, c.rasterCpuSeconds,
+                    c.presentedSeconds, ratio, c.firstTenthUs, c.lastTenthUs, growth);
         // The lightest run is over in milliseconds: its ratio is reported beside the default
         // run's, which is the one the targets speak of.
         if (&settings == &cases[0]) {
             defaultRaster = c.rasterSeconds;
+            defaultRasterCpu = c.rasterCpuSeconds;
             defaultRatio = ratio;
             defaultGrowth = growth;
         } else {
@@ -190,7 +208,8 @@ int main(int argc, char* argv[]) {
         withLongest.push_back(rasterSecondsWithFrequency(window, longest, 1));
     }
     const double longText = median(withLongest) / median(withOne);
-    std::printf("default run, raster only, frequency \"1\": %.3f s; %lld characters: %.3f s, "
+    std::printf("default run, raster only, processor time, frequency \"1\": %.3f s; "
+                "%lld characters: %.3f s, "
                 "ratio %.3f\n",
                 median(withOne), static_cast<long long>(longest.size()), median(withLongest),
                 longText);
@@ -226,10 +245,10 @@ int main(int argc, char* argv[]) {
                 "(target %.1f ms)\n",
                 firstDelay * 1e3, kinkTarget * 1e3, median(pauses) * 1e3, pauseTarget * 1e3);
 
-    std::printf("summary: raster_default_s=%.3f present_over_raster=%.3f "
+    std::printf("summary: raster_default_s=%.3f raster_default_cpu_s=%.3f present_over_raster=%.3f "
                 "last_over_first_tenth=%.3f kink_delay_error_pct=%.2f pause_error_pct=%.2f "
                 "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f\n",
-                defaultRaster, defaultRatio, defaultGrowth, kinkError, pauseError, peakRssMb(),
-                lightRatio, longText);
+                defaultRaster, defaultRasterCpu, defaultRatio, defaultGrowth, kinkError, pauseError,
+                peakRssMb(), lightRatio, longText);
     return 0;
 }
