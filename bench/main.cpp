@@ -5,6 +5,9 @@
 // raster canvas alone with the longest text the frequency box holds in place of "1"; then, with
 // delays on, the wall-clock length of the first path's kink delay and of one pause at the largest
 // slowdown.
+// With --count it makes two default runs on the raster canvas alone and nothing else, for counting
+// the instructions a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'),
+// which the machine's load does not change; BENCHMARKS.md has the command.
 #include "TimedCanvas.h"
 #include "app/Window.h"
 #include "app/WindowControls.h"
@@ -16,6 +19,7 @@
 #include "surface/controlNames.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScreen>
@@ -162,8 +166,17 @@ double peakRssMb() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QCommandLineParser options;
+    const QCommandLineOption countOnly(QStringLiteral("count"),
+                                       QStringLiteral("Two default raster-only runs, untimed."));
+    options.addOption(countOnly);
+    options.process(app);
     applyClassicLook();
     Window window;
+    if (options.isSet(countOnly)) {
+        rasterSecondsWithFrequency(window, QStringLiteral("1"), 2);
+        return 0;
+    }
     window.showMaximized();
     waitUntilExposed(window);
     std::printf("platform: %s, window %dx%d, screen %dx%d\n",
