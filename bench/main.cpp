@@ -2,8 +2,13 @@
 // lumiweave-bench: what a run costs on this machine.
 //   (a) a run drawing into the raster canvas alone;
 //   (b) the same run in the real window, presented at display rate;
-// with delays off, for the default settings and for the lightest run; then, with delays on, the
-// wall-clock length of the first path's kink delay and of one pause at the largest slowdown.
+// with delays off, for the default settings and for the lightest run; (c) the default run on the
+// raster canvas alone with the longest text the frequency box holds in place of "1"; then, with
+// delays on, the wall-clock length of the first path's kink delay and of one pause at the largest
+// slowdown.
+// With --count it makes two default runs on the raster canvas alone and nothing else, for counting
+// the instructions a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'),
+// which the machine's load does not change; BENCHMARKS.md has the command.
 #include "TimedCanvas.h"
 #include "app/Window.h"
 #include "app/WindowControls.h"
@@ -15,12 +20,15 @@
 #include "surface/controlNames.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
@@ -30,6 +38,14 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time this thread has used: on a machine shared with other work it grows with the
+// run's own work only, where the wall clock also counts the time others were served.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double median(std::vector<double> values) {
@@ -60,6 +76,7 @@ const Window::DelayWork delaysOff;
 
 struct Costs {
     double rasterSeconds;
+    double rasterCpuSeconds;
     double presentedSeconds;
     double ratio;
     double firstTenthUs;
@@ -77,11 +94,14 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     canvas.setClientSize(window.size());
     WindowControls controls(window, canvas);
     std::vector<double> raster;
+    std::vector<double> rasterCpu;
     std::vector<double> presented;
     for (int i = 0; i < repeats; ++i) {
         RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
         auto start = Clock::now();
+        const double cpuStart = threadCpuSeconds();
         runPathSum(ctx);
+        rasterCpu.push_back(threadCpuSeconds() - cpuStart);
         raster.push_back(secondsSince(start));
 
         start = Clock::now();
@@ -111,9 +131,30 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     for (std::size_t i = 0; i < raster.size(); ++i)
         ratios.push_back(presented[i] / raster[i]);
     costs.rasterSeconds = median(raster);
+    costs.rasterCpuSeconds = median(rasterCpu);
     costs.presentedSeconds = median(presented);
     costs.ratio = median(ratios);
     return costs;
+}
+
+// (c) The default run on the raster canvas alone, with the frequency box holding text: its
+// processor time.
+double rasterSecondsWithFrequency(Window& window, const QString& text, int repeats) {
+    window.controls().select(ctl::op8z);
+    window.controls().select(ctl::op100);
+    window.controls().setText(ctl::nKmitocet, text);
+    RasterCanvas canvas(window.canvas().image().size());
+    canvas.setClientSize(window.size());
+    WindowControls controls(window, canvas);
+    std::vector<double> seconds;
+    for (int i = 0; i < repeats; ++i) {
+        RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
+        const double start = threadCpuSeconds();
+        runPathSum(ctx);
+        seconds.push_back(threadCpuSeconds() - start);
+    }
+    window.controls().select(ctl::opModry);
+    return median(seconds);
 }
 
 double peakRssMb() {
@@ -126,8 +167,17 @@ double peakRssMb() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QCommandLineParser options;
+    const QCommandLineOption countOnly(QStringLiteral("count"),
+                                       QStringLiteral("Two default raster-only runs, untimed."));
+    options.addOption(countOnly);
+    options.process(app);
     applyClassicLook();
     Window window;
+    if (options.isSet(countOnly)) {
+        rasterSecondsWithFrequency(window, QStringLiteral("1"), 2);
+        return 0;
+    }
     window.showMaximized();
     waitUntilExposed(window);
     std::printf("platform: %s, window %dx%d, screen %dx%d\n",
@@ -136,6 +186,8 @@ int main(int argc, char* argv[]) {
 
     const Settings cases[] = {{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100},
                               {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
+    double defaultRaster = 0;
+    double defaultRasterCpu = 0;
     double defaultRatio = 0;
     double defaultGrowth = 0;
     double lightRatio = 0;
@@ -143,19 +195,38 @@ int main(int argc, char* argv[]) {
         const Costs c = measure(window, settings, 21);
         const double ratio = c.ratio;
         const double growth = c.lastTenthUs / c.firstTenthUs;
-        std::printf("%s: %zu primitives; raster %.3f s, presented %.3f s, ratio %.3f; "
-                    "first tenth %.3f us/primitive, last tenth %.3f us/primitive, ratio %.3f\n",
-                    settings.name, c.primitives, c.rasterSeconds, c.presentedSeconds, ratio,
-                    c.firstTenthUs, c.lastTenthUs, growth);
+        std::printf("%s: %zu primitives; raster %.3f s (processor %.3f s), presented %.3f s, "
+                    "ratio %.3f; first tenth %.3f us/primitive, last tenth %.3f us/primitive, "
+                    "ratio %.3f\n",
+                    settings.name, c.primitives, c.rasterSeconds, c.rasterCpuSeconds,
+                    c.presentedSeconds, ratio, c.firstTenthUs, c.lastTenthUs, growth);
         // The lightest run is over in milliseconds: its ratio is reported beside the default
         // run's, which is the one the targets speak of.
         if (&settings == &cases[0]) {
+            defaultRaster = c.rasterSeconds;
+            defaultRasterCpu = c.rasterCpuSeconds;
             defaultRatio = ratio;
             defaultGrowth = growth;
         } else {
             lightRatio = ratio;
         }
     }
+
+    // The box keeps at most 32,767 characters of a pasted text; a run must not parse it again for
+    // every path. Taken in turns with "1" so that a machine's drift touches both.
+    const QString longest(QLineEdit().maxLength(), QChar(u'7'));
+    std::vector<double> withOne;
+    std::vector<double> withLongest;
+    for (int i = 0; i < 3; ++i) {
+        withOne.push_back(rasterSecondsWithFrequency(window, QStringLiteral("1"), 3));
+        withLongest.push_back(rasterSecondsWithFrequency(window, longest, 1));
+    }
+    const double longText = median(withLongest) / median(withOne);
+    std::printf("default run, raster only, processor time, frequency \"1\": %.3f s; "
+                "%lld characters: %.3f s, "
+                "ratio %.3f\n",
+                median(withOne), static_cast<long long>(longest.size()), median(withLongest),
+                longText);
 
     // Delays on: path 1's kink delay as the default run meets it, and one pause at slowdown 4000.
     window.controls().select(ctl::op8z);
@@ -188,9 +259,10 @@ int main(int argc, char* argv[]) {
                 "(target %.1f ms)\n",
                 firstDelay * 1e3, kinkTarget * 1e3, median(pauses) * 1e3, pauseTarget * 1e3);
 
-    std::printf("summary: present_over_raster=%.3f last_over_first_tenth=%.3f "
-                "kink_delay_error_pct=%.2f pause_error_pct=%.2f peak_rss_mb=%.1f "
-                "present_over_raster_light=%.3f\n",
-                defaultRatio, defaultGrowth, kinkError, pauseError, peakRssMb(), lightRatio);
+    std::printf("summary: raster_default_s=%.3f raster_default_cpu_s=%.3f present_over_raster=%.3f "
+                "last_over_first_tenth=%.3f kink_delay_error_pct=%.2f pause_error_pct=%.2f "
+                "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f\n",
+                defaultRaster, defaultRasterCpu, defaultRatio, defaultGrowth, kinkError, pauseError,
+                peakRssMb(), lightRatio, longText);
     return 0;
 }

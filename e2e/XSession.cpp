@@ -196,7 +196,9 @@ bool XSession::launchProgram(bool expectMaximised) {
     for (int attempt = 1; attempt <= attemptsToShowTheWindow; ++attempt) {
         stop(program_);
         program_ = std::make_unique<QProcess>();
-        program_->setProcessEnvironment(displayEnvironment());
+        QProcessEnvironment environment = displayEnvironment();
+        environment.insert(programVariables_);
+        program_->setProcessEnvironment(environment);
         program_->setStandardOutputFile(QProcess::nullDevice());
         program_->setStandardErrorFile(QProcess::nullDevice());
         program_->start(QStringLiteral(LUMIWEAVE_BINARY), {});
@@ -232,6 +234,10 @@ std::optional<QString> XSession::windowProperty(const QString& name, const QStri
         arguments << QStringLiteral("-f") << name << format;
     arguments << name;
     return run(QStringLiteral("xprop"), arguments);
+}
+
+void XSession::setProgramVariable(const QString& name, const QString& value) {
+    programVariables_.insert(name, value);
 }
 
 QImage XSession::screenShot() {

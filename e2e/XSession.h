@@ -26,6 +26,8 @@ class XSession {
     // manager the window must also be maximised; a window the manager failed to map or
     // maximise is closed and launched again, a few times at most.
     bool launchProgram(bool expectMaximised);
+    // Sets a variable in the environment of the program's later launches, such as its locale.
+    void setProgramVariable(const QString& name, const QString& value);
 
     // Where the window's client area lies on the screen.
     QRect clientArea() const { return client_; }
@@ -87,6 +89,7 @@ class XSession {
     QString title_;
     QString windowId_;
     QString error_;
+    QProcessEnvironment programVariables_;
 };
 
 // True once waitFor returns true, trying every 50 ms up to timeoutMs.

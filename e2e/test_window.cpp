@@ -35,7 +35,7 @@ const Place shownAtStart[] = {
 const QRect redOption(336, 40, 57, 13);
 const QRect blueOption(336, 64, 57, 13);
 const QRect frequencyDisplay(400, 56, 25, 11);
-const QRect cornuCaption(392, 304, 113, 19);
+const QRect cornuCaption(392, 304, 129, 19);
 const QRect globalVectorCaption(368, 392, 129, 25);
 const QRect axisPicture(504, 56, 41, 17);
 
@@ -204,6 +204,39 @@ class WindowEndToEnd : public QObject {
         QVERIFY(redLeft > 200);
         QVERIFY(crossings > 0);
         QCOMPARE(crossingsInBlue, crossings);
+    }
+
+    void theFrequencyDisplayShowsTheLocalesDecimalSeparator() {
+        // "Red" writes 0.5 as the locale writes it; the display is lower than its font's line,
+        // and a Czech comma's tail must still show.
+        const auto displayAfterRed = [](const QString& locale, QImage& display) {
+            XSession x;
+            x.setProgramVariable(QStringLiteral("LC_ALL"), locale);
+            if (!x.startServer(screenSize) || !x.launchProgram(false))
+                return x.error();
+            const QImage before = x.shot();
+            if (!x.click(redOption.center()))
+                return x.error();
+            const QImage after = waitForChange(x, before, frequencyDisplay);
+            x.keep(after, QStringLiteral("preview-red-") + locale);
+            display = after.copy(frequencyDisplay);
+            return QString();
+        };
+        QImage czech;
+        QImage english;
+        QString error = displayAfterRed(QStringLiteral("cs_CZ.UTF-8"), czech);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        error = displayAfterRed(QStringLiteral("en_US.UTF-8"), english);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(czech != english);
+        const auto lowestInk = [](const QImage& image) {
+            int lowest = -1;
+            for (int y = 0; y < image.height(); ++y)
+                if (countIn(image, QRect(0, y, image.width(), 1), isInk) > 0)
+                    lowest = y;
+            return lowest;
+        };
+        QVERIFY2(lowestInk(czech) > lowestInk(english), "the comma's tail is cut off");
     }
 
     void startHasTheFocusAndARunShowsTheCaptions() {

@@ -35,6 +35,12 @@ QString WindowControls::getText(const QString& textBox) const {
     return find<QLineEdit>(textBox).text();
 }
 
+std::function<QString()> WindowControls::textReader(const QString& textBox) const {
+    // The box lives as long as the window, and with it these controls.
+    const QLineEdit* box = &find<QLineEdit>(textBox);
+    return [box] { return box->text(); };
+}
+
 void WindowControls::setText(const QString& textBox, const QString& text) {
     auto& box = find<QLineEdit>(textBox);
     box.setText(text);

@@ -15,6 +15,7 @@ class WindowControls final : public Controls {
     void setVisible(const QString& control, bool shown) override;
     void setPosition(const QString& label, float left, float top) override;
     QString getText(const QString& textBox) const override;
+    std::function<QString()> textReader(const QString& textBox) const override;
     void setText(const QString& textBox, const QString& text) override;
     bool isSelected(const QString& optionButton) const override;
     void select(const QString& optionButton) override;

@@ -10,6 +10,7 @@
 #include "surface/colours.h"
 #include "surface/controlNames.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,12 +39,9 @@ constexpr FontChoice tnr975{"Times New Roman", 9.75, false};
 
 constexpr Colour grey = backgroundGrey;
 
-struct ControlDesign {
-    Kind kind;
-    const char* name;
-    const char* parent; // nullptr: the window itself
-    const char* text;
-    int left, top, width, height; // twips
+// How a control looks: its font, its background (none: the toolkit's), the alignment of its
+// text, its border (text boxes) and whether it shows at start-up.
+struct Look {
     FontChoice font = uiFont;
     std::optional<Colour> background = grey;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -49,20 +49,91 @@ struct ControlDesign {
     bool visible = true;
 };
 
+constexpr Look frame{tnr12b};
+constexpr Look hiddenFrame{tnr12b, grey, Qt::AlignLeft, true, false};
+constexpr Look storageBox{uiFont, grey, Qt::AlignLeft, true, false};
+// Captions of the diagrams: hidden until the first run.
+constexpr Look captionBox{tnr12b, grey, Qt::AlignLeft, false, false};
+constexpr Look leftCaption{tnr12b, grey, Qt::AlignLeft, true, false};
+constexpr Look centredCaption{tnr12b, grey, Qt::AlignHCenter, true, false};
+constexpr Look xTick{tnr975, grey, Qt::AlignLeft, true, false};
+constexpr Look yTick{tnr975, grey, Qt::AlignRight, true, false};
+
+struct ControlDesign {
+    Kind kind;
+    const char* name;
+    const char* parent; // nullptr: the window itself
+    const char* text;
+    int left, top, width, height; // twips
+    Look look = {};
+};
+
 constexpr int twipsPerPixel = 15;
 
 // clang-format off
-// In stacking order: later controls lie over earlier ones.
+// In stacking order: later controls lie over earlier ones. A frame's option buttons are in
+// optionDesigns.
 const ControlDesign controlDesigns[] = {
     // The settings panel.
-    {Kind::Frame, ctl::frmPocet, nullptr, "Počet tras v koridoru", 240, 240, 2415, 735, tnr12b},
+    {Kind::Frame, ctl::frmPocet, nullptr, "Počet tras v koridoru", 240, 240, 2415, 735, frame},
+    {Kind::Frame, ctl::frnPocetZlomu, nullptr, "Počet zlomů trasy", 2760, 240, 2055, 1095, frame},
+    {Kind::Frame, ctl::frmKmitocet, nullptr, "Kmitočet", 4920, 240, 1575, 1095, frame},
+    {Kind::TextBox, ctl::nKmitocet, nullptr, "Text1", 6000, 840, 375, 165,
+     {{"MS Sans Serif", 8.25, true}, grey, Qt::AlignHCenter, false}},
+    {Kind::TextBox, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
+     {{"Times New Roman", 15.75, true}, grey, Qt::AlignLeft, false}},
+    {Kind::ScrollBar, ctl::HScroll1, nullptr, "", 6720, 360, 1815, 255, {uiFont, std::nullopt}},
+    {Kind::Button, ctl::cmdStart, nullptr, "Start", 9600, 120, 975, 480,
+     {{"Times New Roman", 18, true}, std::nullopt}},
+    {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
+     {{"Times New Roman", 14.25, true}, std::nullopt}},
+    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačitko Start", 1680, 3240, 5535, 615,
+     {{"Times New Roman", 24, true}, grey, Qt::AlignHCenter}},
+
+    // Hidden text boxes that hold the settings and a run's intermediate results.
+    {Kind::TextBox, ctl::nPocet, nullptr, "nPocet", 3000, 0, 855, 285,
+     {uiFont, buttonFace, Qt::AlignLeft, true, false}},
+    {Kind::TextBox, ctl::nTrajektorie, nullptr, "nTrajektorie", 120, 0, 975, 285, storageBox},
+    {Kind::TextBox, ctl::nSpomaleni, nullptr, "Spomaleni", 4320, 1560, 855, 285,
+     {uiFont, std::nullopt, Qt::AlignLeft, true, false}},
+    {Kind::TextBox, ctl::nPomer, nullptr, "nPomer", 3960, 0, 735, 285,
+     {uiFont, grey, Qt::AlignHCenter, true, false}},
+    {Kind::TextBox, ctl::nHorizDelka, nullptr, "nHorizDelka", 120, 3000, 975, 285, storageBox},
+
+    // The speed frame, which only the loading uses.
+    {Kind::Frame, ctl::frmAnimace, nullptr, "Animace", 1920, 2160, 1215, 1095, hiddenFrame},
+
+    // Captions of the diagrams, shown by the first run.
+    {Kind::TextBox, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 375, captionBox},
+    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 840, 615, 255,
+     {uiFont, grey, Qt::AlignLeft, false, false}},
+    {Kind::TextBox, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
+     captionBox},
+    {Kind::TextBox, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1935, 285, captionBox},
+    {Kind::Label, ctl::labZdroj, nullptr, "Zdroj", 240, 3360, 855, 735, centredCaption},
+    {Kind::Label, ctl::labDetektor, nullptr, "Detektor ", 2040, 1440, 975, 615, centredCaption},
+    {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855,
+     centredCaption},
+    {Kind::Label, ctl::labPocetZlomu, nullptr, "Počet zlomů trasy", 8040, 360, 1935, 255,
+     leftCaption},
+    {Kind::Label, ctl::labRadiusvektorTrasy, nullptr, "Radiusvektory fotonu v koridorech", 2520,
+     7680, 3855, 375, centredCaption},
+    {Kind::Label, ctl::lab0X, nullptr, "0", 1680, 4920, 255, 255, xTick},
+    {Kind::Label, ctl::lab4X, nullptr, "4", 2280, 4920, 375, 255, xTick},
+    {Kind::Label, ctl::lab8X, nullptr, "8", 3360, 4920, 255, 255, xTick},
+    {Kind::Label, ctl::lab1Y, nullptr, "1", 2520, 0, 135, 255, yTick},
+    {Kind::Label, ctl::lab3Y, nullptr, "2", 2040, 0, 135, 255, yTick},
+    {Kind::Label, ctl::lab5Y, nullptr, "3", 1680, 0, 135, 255, yTick},
+};
+
+// The option buttons of the frames, frame by frame; each frame's come right after it.
+const ControlDesign optionDesigns[] = {
     {Kind::Option, ctl::op1, ctl::frmPocet, "1", 120, 240, 495, 195},
     {Kind::Option, ctl::op5, ctl::frmPocet, "5", 720, 240, 375, 255},
     {Kind::Option, ctl::op10, ctl::frmPocet, "10", 1320, 240, 495, 195},
     {Kind::Option, ctl::op20, ctl::frmPocet, "20", 120, 480, 495, 195},
     {Kind::Option, ctl::op50, ctl::frmPocet, "50", 720, 480, 495, 195},
     {Kind::Option, ctl::op100, ctl::frmPocet, "100", 1320, 480, 615, 195},
-    {Kind::Frame, ctl::frnPocetZlomu, nullptr, "Počet zlomů trasy", 2760, 240, 2055, 1095, tnr12b},
     {Kind::Option, ctl::op0z, ctl::frnPocetZlomu, "0", 120, 240, 495, 255},
     {Kind::Option, ctl::op1z, ctl::frnPocetZlomu, "1", 840, 240, 495, 195},
     {Kind::Option, ctl::op2z, ctl::frnPocetZlomu, "2", 1440, 240, 495, 255},
@@ -72,73 +143,13 @@ const ControlDesign controlDesigns[] = {
     {Kind::Option, ctl::op6z, ctl::frnPocetZlomu, "6", 120, 720, 375, 195},
     {Kind::Option, ctl::op7z, ctl::frnPocetZlomu, "7", 840, 720, 495, 255},
     {Kind::Option, ctl::op8z, ctl::frnPocetZlomu, "8", 1440, 720, 375, 255},
-    {Kind::Frame, ctl::frmKmitocet, nullptr, "Kmitočet", 4920, 240, 1575, 1095, tnr12b},
-    {Kind::Option, ctl::opCerveny, ctl::frmKmitocet, "Red", 120, 360, 855, 195, uiFont,
-     Canvas::rgb(255, 0, 0)},
-    {Kind::Option, ctl::opModry, ctl::frmKmitocet, "Blue", 120, 720, 855, 195, uiFont,
-     Canvas::rgb(192, 192, 255)},
-    {Kind::TextBox, ctl::nKmitocet, nullptr, "Text1", 6000, 840, 375, 165,
-     {"MS Sans Serif", 8.25, true}, grey, Qt::AlignHCenter, false},
-    {Kind::TextBox, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
-     {"Times New Roman", 15.75, true}, grey, Qt::AlignLeft, false},
-    {Kind::ScrollBar, ctl::HScroll1, nullptr, "", 6720, 360, 1815, 255, uiFont, std::nullopt},
-    {Kind::Button, ctl::cmdStart, nullptr, "Start", 9600, 120, 975, 480,
-     {"Times New Roman", 18, true}, std::nullopt},
-    {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
-     {"Times New Roman", 14.25, true}, std::nullopt},
-    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačitko Start", 1680, 3240, 5535, 615,
-     {"Times New Roman", 24, true}, grey, Qt::AlignHCenter},
-
-    // Hidden text boxes that hold the settings and a run's intermediate results.
-    {Kind::TextBox, ctl::nPocet, nullptr, "nPocet", 3000, 0, 855, 285, uiFont, buttonFace,
-     Qt::AlignLeft, true, false},
-    {Kind::TextBox, ctl::nTrajektorie, nullptr, "nTrajektorie", 120, 0, 975, 285, uiFont, grey,
-     Qt::AlignLeft, true, false},
-    {Kind::TextBox, ctl::nSpomaleni, nullptr, "Spomaleni", 4320, 1560, 855, 285, uiFont,
-     std::nullopt, Qt::AlignLeft, true, false},
-    {Kind::TextBox, ctl::nPomer, nullptr, "nPomer", 3960, 0, 735, 285, uiFont, grey,
-     Qt::AlignHCenter, true, false},
-    {Kind::TextBox, ctl::nHorizDelka, nullptr, "nHorizDelka", 120, 3000, 975, 285, uiFont, grey,
-     Qt::AlignLeft, true, false},
-
-    // The speed frame, which only the loading uses.
-    {Kind::Frame, ctl::frmAnimace, nullptr, "Animace", 1920, 2160, 1215, 1095, tnr12b, grey,
-     Qt::AlignLeft, true, false},
+    {Kind::Option, ctl::opCerveny, ctl::frmKmitocet, "Red", 120, 360, 855, 195,
+     {uiFont, red}},
+    {Kind::Option, ctl::opModry, ctl::frmKmitocet, "Blue", 120, 720, 855, 195,
+     {uiFont, Canvas::rgb(192, 192, 255)}},
     {Kind::Option, ctl::opRychla, ctl::frmAnimace, "Rychlá", 120, 240, 975, 255},
     {Kind::Option, ctl::opPomalejsi, ctl::frmAnimace, "Pomalejší", 120, 480, 975, 255},
     {Kind::Option, ctl::opPomala, ctl::frmAnimace, "Pomalá", 120, 720, 975, 255},
-
-    // Captions of the diagrams, shown by the first run.
-    {Kind::TextBox, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 375, tnr12b, grey,
-     Qt::AlignLeft, false, false},
-    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 840, 615, 255, uiFont, grey, Qt::AlignLeft,
-     false, false},
-    {Kind::TextBox, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
-     tnr12b, grey, Qt::AlignLeft, false, false},
-    {Kind::TextBox, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1935, 285, tnr12b, grey,
-     Qt::AlignLeft, false, false},
-    {Kind::Label, ctl::labZdroj, nullptr, "Zdroj", 240, 3360, 855, 735, tnr12b, grey,
-     Qt::AlignHCenter, true, false},
-    {Kind::Label, ctl::labDetektor, nullptr, "Detektor ", 2040, 1440, 975, 615, tnr12b, grey,
-     Qt::AlignHCenter, true, false},
-    {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855,
-     tnr12b, grey, Qt::AlignHCenter, true, false},
-    {Kind::Label, ctl::labPocetZlomu, nullptr, "Počet zlomů trasy", 8040, 360, 1935, 255, tnr12b,
-     grey, Qt::AlignLeft, true, false},
-    {Kind::Label, ctl::labRadiusvektorTrasy, nullptr, "Radiusvektory fotonu v koridorech", 2520,
-     7680, 3855, 375, tnr12b, grey, Qt::AlignHCenter, true, false},
-    {Kind::Label, ctl::lab0X, nullptr, "0", 1680, 4920, 255, 255, tnr975, grey, Qt::AlignLeft,
-     true, false},
-    {Kind::Label, ctl::lab4X, nullptr, "4", 2280, 4920, 375, 255, tnr975, grey, Qt::AlignLeft,
-     true, false},
-    {Kind::Label, ctl::lab8X, nullptr, "8", 3360, 4920, 255, 255, tnr975, grey, Qt::AlignLeft,
-     true, false},
-    {Kind::Label, ctl::lab1Y, nullptr, "1", 2520, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
-     false},
-    {Kind::Label, ctl::lab3Y, nullptr, "2", 2040, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
-     false},
-    {Kind::Label, ctl::lab5Y, nullptr, "3", 1680, 0, 135, 255, tnr975, grey, Qt::AlignRight, true,
-     false},
 };
 // clang-format on
 
@@ -158,8 +169,8 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         return new QRadioButton(text, parent);
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, parent);
-        box->setFrame(design.border);
-        box->setAlignment(design.alignment | Qt::AlignTop);
+        box->setFrame(design.look.border);
+        box->setAlignment(design.look.alignment | Qt::AlignTop);
         // Shown from its first letter, as every text written later is (see WindowControls).
         box->setCursorPosition(0);
         return box;
@@ -167,7 +178,7 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
         label->setWordWrap(true);
-        label->setAlignment(design.alignment | Qt::AlignTop);
+        label->setAlignment(design.look.alignment | Qt::AlignTop);
         return label;
     }
     case Kind::Button:
@@ -197,13 +208,23 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     return nullptr;
 }
 
+// A box lower than its font's line shows its text raised by the difference, so that the line's
+// foot, where a decimal comma has its tail, stays inside: the frequency display is 11 px for a
+// 13 px line and shows "0,5". Qt keeps one pixel above a line edit's text.
+void fitTextIntoBox(QLineEdit& box) {
+    const QFontMetrics metrics(box.font());
+    const int overflow = 1 + metrics.ascent() + metrics.descent() - box.height();
+    if (!box.hasFrame() && overflow > 0)
+        box.setTextMargins(0, -overflow, 0, 0);
+}
+
 void applyBackground(QWidget& widget, const ControlDesign& design) {
-    if (!design.background)
+    if (!design.look.background)
         return;
     QPalette palette = widget.palette();
     // A text box's background lies behind its text. Buttons fill with their button colour, but
     // an option button's circle keeps the white of the text boxes.
-    const QColor colour = resolveColour(*design.background);
+    const QColor colour = resolveColour(*design.look.background);
     if (design.kind == Kind::TextBox) {
         palette.setColor(QPalette::Base, colour);
     } else {
@@ -214,24 +235,39 @@ void applyBackground(QWidget& widget, const ControlDesign& design) {
     widget.setAutoFillBackground(true);
 }
 
+// Every control in the order it is made and reached by Tab: each frame followed by its options.
+std::vector<const ControlDesign*> designsInOrder() {
+    std::vector<const ControlDesign*> designs;
+    for (const ControlDesign& design : controlDesigns) {
+        designs.push_back(&design);
+        for (const ControlDesign& option : optionDesigns)
+            if (std::strcmp(option.parent, design.name) == 0)
+                designs.push_back(&option);
+    }
+    return designs;
+}
+
 } // namespace
 
 void buildControls(QWidget& window) {
-    for (const ControlDesign& design : controlDesigns) {
-        QWidget* parent =
-            design.parent ? window.findChild<QWidget*>(QString::fromUtf8(design.parent)) : &window;
-        QWidget* widget = createWidget(design, parent);
-        widget->setObjectName(QString::fromUtf8(design.name));
-        widget->setFont(fontOf(design.font));
-        applyBackground(*widget, design);
-        widget->setGeometry(design.left / twipsPerPixel, design.top / twipsPerPixel,
-                            design.width / twipsPerPixel, design.height / twipsPerPixel);
-        widget->setVisible(design.visible);
+    for (const ControlDesign* design : designsInOrder()) {
+        QWidget* parent = design->parent
+                              ? window.findChild<QWidget*>(QString::fromUtf8(design->parent))
+                              : &window;
+        QWidget* widget = createWidget(*design, parent);
+        widget->setObjectName(QString::fromUtf8(design->name));
+        widget->setFont(fontOf(design->look.font));
+        applyBackground(*widget, *design);
+        widget->setGeometry(design->left / twipsPerPixel, design->top / twipsPerPixel,
+                            design->width / twipsPerPixel, design->height / twipsPerPixel);
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            fitTextIntoBox(*box);
+        widget->setVisible(design->look.visible);
     }
     // The tab order starts at "Start", which has the focus when the window opens.
     QWidget* previous = window.findChild<QWidget*>(QString::fromUtf8(ctl::cmdStart));
-    for (const ControlDesign& design : controlDesigns) {
-        QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(design.name));
+    for (const ControlDesign* design : designsInOrder()) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(design->name));
         if (widget == previous || widget->focusPolicy() == Qt::NoFocus)
             continue;
         QWidget::setTabOrder(previous, widget);

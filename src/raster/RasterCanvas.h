@@ -4,6 +4,7 @@
 
 #include "DirtyTiles.h"
 #include "surface/Canvas.h"
+#include "surface/colours.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,7 +18,7 @@
 // background and whatever was painted beneath the drawing.
 class RasterCanvas final : public Canvas {
   public:
-    explicit RasterCanvas(QSize size, Colour background = Canvas::rgb(192, 192, 192));
+    explicit RasterCanvas(QSize size, Colour background = backgroundGrey);
     ~RasterCanvas() override;
 
     void setUnit(Unit unit) override;
@@ -62,7 +63,7 @@ class RasterCanvas final : public Canvas {
     Unit unit_ = Unit::Twip;
     int penWidth_ = 1;
     FillStyle fillStyle_ = FillStyle::Transparent;
-    Colour fillColour_ = Canvas::rgb(0, 0, 0);
+    Colour fillColour_ = black;
     Colour foreground_;
     Colour background_;
     std::function<void()> paintedListener_;

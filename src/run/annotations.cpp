@@ -2,11 +2,10 @@
 
 #include "run/annotations.h"
 
-#include "run/frequency.h"
+#include "run/sceneGeometry.h"
+#include "run/wave.h"
 #include "surface/colours.h"
 #include "surface/controlNames.h"
-
-#include <cmath>
 
 namespace {
 
@@ -17,58 +16,54 @@ void showAt(Controls& controls, const char* label, double left, double top) {
 
 } // namespace
 
-void annotateRun(RunContext& ctx, const RunState& s) {
+void annotateRun(RunContext& ctx, RunSettings& settings, const RunState& s) {
+    using namespace scene;
     Canvas& canvas = ctx.canvas;
     Controls& controls = ctx.controls;
     canvas.setPenWidth(1);
 
-    showAt(controls, ctl::labDelkaTrasy, s.sourceX - 50, s.baseY - 260);
-    showAt(controls, ctl::labZdroj, s.sourceX - 60, s.sourceY);
-    showAt(controls, ctl::labDetektor, s.detectorX + 20, s.detectorY);
-    showAt(controls, ctl::labPocetZlomu, s.sourceX + 530, 260);
-    showAt(controls, ctl::labRadiusvektorTrasy, 200, s.baseY - 85);
+    showAt(controls, ctl::labDelkaTrasy, sourceX - 50, baseY - 260);
+    showAt(controls, ctl::labZdroj, sourceX - 60, sourceY);
+    showAt(controls, ctl::labDetektor, detectorX + 20, detectorY);
+    showAt(controls, ctl::labPocetZlomu, sourceX + 530, 260);
+    showAt(controls, ctl::labRadiusvektorTrasy, 200, baseY - 85);
     controls.setVisible(ctl::nDispersion, true);
     controls.setVisible(ctl::Picture3, true);
 
     canvas.setFillColor(titleBarText);
     canvas.setFillStyle(FillStyle::Solid);
-    canvas.drawCircle(static_cast<float>(s.detectorX), static_cast<float>(s.detectorY), 5);
-    canvas.drawCircle(static_cast<float>(s.sourceX), static_cast<float>(s.sourceY), 5);
+    canvas.drawCircle(static_cast<float>(detectorX), static_cast<float>(detectorY), 5);
+    canvas.drawCircle(static_cast<float>(sourceX), static_cast<float>(sourceY), 5);
 
     controls.setVisible(ctl::nGlobalSumVector, true);
+    // The option buttons, not the setting texts: a typed "1" does not make a Cornu spiral.
     if (controls.isSelected(ctl::op8z) && controls.isSelected(ctl::opModry))
         controls.setVisible(ctl::nCornu, true);
 
-    showAt(controls, ctl::lab0X, s.sourceX + 480, 245);
-    showAt(controls, ctl::lab4X, s.sourceX + 560, 245);
-    showAt(controls, ctl::lab8X, s.sourceX + 640, 245);
-    showAt(controls, ctl::lab1Y, s.sourceX + 460, 230);
-    showAt(controls, ctl::lab3Y, s.sourceX + 460, 155);
-    showAt(controls, ctl::lab5Y, s.sourceX + 460, 70);
+    showAt(controls, ctl::lab0X, sourceX + 480, 245);
+    showAt(controls, ctl::lab4X, sourceX + 560, 245);
+    showAt(controls, ctl::lab8X, sourceX + 640, 245);
+    showAt(controls, ctl::lab1Y, sourceX + 460, 230);
+    showAt(controls, ctl::lab3Y, sourceX + 460, 155);
+    showAt(controls, ctl::lab5Y, sourceX + 460, 70);
 
-    const auto lineY = static_cast<float>(s.detectorY - 75);
-    canvas.drawLine(static_cast<float>(s.sourceX), lineY, static_cast<float>(s.detectorX), lineY,
-                    Canvas::rgb(0, 0, 0));
-    drawRunWave(canvas, controls.getText(ctl::nKmitocet), s);
+    const auto lineY = static_cast<float>(waveLineY);
+    canvas.drawLine(static_cast<float>(sourceX), lineY, static_cast<float>(detectorX), lineY,
+                    black);
+    drawRunWave(canvas, settings.light(), s.waveNumber);
 }
 
-void drawRunWave(Canvas& canvas, const QString& frequencyText, const RunState& s) {
-    Colour dot = 0;
-    switch (classifyFrequency(frequencyText)) {
+void drawRunWave(Canvas& canvas, Light light, double waveNumber) {
+    switch (light) {
     case Light::Red:
-        canvas.setFillColor(Canvas::rgb(255, 0, 0));
-        dot = Canvas::rgb(255, 0, 0);
+        canvas.setFillColor(red);
+        drawWaveDots(canvas, scene::waveLineY, waveNumber, red);
         break;
     case Light::Blue:
-        canvas.setFillColor(Canvas::rgb(0, 0, 255));
-        dot = Canvas::rgb(0, 0, 155);
+        canvas.setFillColor(blue);
+        drawWaveDots(canvas, scene::waveLineY, waveNumber, darkBlue);
         break;
     case Light::Other:
-        return;
-    }
-    const double centreY = s.detectorY - 75;
-    for (int i = 0; i <= s.detectorX - s.sourceX; ++i) {
-        canvas.drawCircle(static_cast<float>(s.sourceX + i),
-                          static_cast<float>(centreY - 20 * std::sin(i * s.waveNumber)), 1, dot);
+        break;
     }
 }

@@ -2,15 +2,12 @@
 
 #include "run/arrowChains.h"
 
-#include "run/frequency.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "run/sceneGeometry.h"
+#include "surface/colours.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr Colour black = Canvas::rgb(0, 0, 0);
 
 // Draws an arrow from (x, y) and moves (x, y) to its head.
 void drawArrow(Canvas& canvas, double& x, double& y, double length, double angle) {
@@ -25,31 +22,28 @@ void drawArrow(Canvas& canvas, double& x, double& y, double length, double angle
 } // namespace
 
 void beginCorridorChain(RunState& s) {
-    s.arrowX = s.sourceX + 8 * s.corridorIndex;
-    s.arrowY = s.baseY - 100;
+    s.arrowX = scene::sourceX + scene::barSpacing * s.corridorIndex;
+    s.arrowY = scene::chartAxisY;
 }
 
-void addPathArrows(RunContext& ctx, RunState& s) {
-    Canvas& canvas = ctx.canvas;
-    Controls& controls = ctx.controls;
+void addPathArrows(Canvas& canvas, RunSettings& settings, RunState& s) {
     canvas.setPenWidth(2);
-    s.waveNumber = waveNumber(textToNumber(controls.getText(ctl::nKmitocet)));
-    s.arrowLength = 20 / textToNumber(controls.getText(ctl::nTrajektorie));
+    s.waveNumber = waveNumber(settings.frequency());
     double phase = (s.pathLength + 10) * s.waveNumber;
     // A typed frequency near the largest double overflows the phase; such a text draws like one
     // that is no number at all, rather than handing NaN to the canvas.
     if (!std::isfinite(phase))
         phase = 0;
-    drawArrow(canvas, s.arrowX, s.arrowY, s.arrowLength, phase);
+    drawArrow(canvas, s.arrowX, s.arrowY, 20 / settings.paths(), phase);
 
     canvas.setPenWidth(1);
-    s.arrowLength = 4.13 / textToNumber(controls.getText(ctl::nTrajektorie));
-    switch (classifyFrequency(controls.getText(ctl::nKmitocet))) {
+    const double globalArrowLength = 4.13 / settings.paths();
+    switch (settings.light()) {
     case Light::Blue:
-        drawArrow(canvas, s.chainX, s.chainY, s.arrowLength, phase);
+        drawArrow(canvas, s.chainX, s.chainY, globalArrowLength, phase);
         break;
     case Light::Red:
-        drawArrow(canvas, s.chainX, s.chainY, s.arrowLength, phase + 4.5);
+        drawArrow(canvas, s.chainX, s.chainY, globalArrowLength, phase + 4.5);
         break;
     case Light::Other: // a typed frequency: no global arrow
         break;
@@ -59,6 +53,5 @@ void addPathArrows(RunContext& ctx, RunState& s) {
 void drawResultant(Canvas& canvas, const RunState& s) {
     canvas.setPenWidth(3);
     canvas.drawLine(static_cast<float>(s.chainStartX), static_cast<float>(s.chainStartY),
-                    static_cast<float>(s.chainX), static_cast<float>(s.chainY),
-                    Canvas::rgb(0, 255, 0));
+                    static_cast<float>(s.chainX), static_cast<float>(s.chainY), green);
 }

@@ -2,12 +2,13 @@
 
 #pragma once
 
-#include "run/RunContext.h"
+#include "run/RunSettings.h"
 #include "run/RunState.h"
+#include "surface/Canvas.h"
 
 // Every path adds a phase arrow to its corridor's short chain (20 px in all) and to the run's
 // global chain (330.4 px in all), head to tail.
 void beginCorridorChain(RunState& state);
-void addPathArrows(RunContext& ctx, RunState& state);
+void addPathArrows(Canvas& canvas, RunSettings& settings, RunState& state);
 // The green resultant of the global chain, from its start to its head.
 void drawResultant(Canvas& canvas, const RunState& state);

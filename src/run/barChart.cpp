@@ -2,34 +2,33 @@
 
 #include "run/barChart.h"
 
+#include "run/sceneGeometry.h"
+#include "surface/colours.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
 
-namespace {
-constexpr Colour black = Canvas::rgb(0, 0, 0);
+void drawChartAxes(Canvas& canvas) {
+    const auto x = static_cast<float>(scene::sourceX);
+    const auto axisY = static_cast<float>(scene::chartAxisY);
+    canvas.drawLine(x, axisY, x, static_cast<float>(scene::chartTopY), black);
+    canvas.drawLine(x, axisY, static_cast<float>(scene::chartRightX), axisY, black);
 }
 
-void drawChartAxes(Canvas& canvas, const RunState& s) {
-    const auto x = static_cast<float>(s.sourceX);
-    const auto axisY = static_cast<float>(s.baseY - 100);
-    canvas.drawLine(x, axisY, x, static_cast<float>(s.baseY - 200), black);
-    canvas.drawLine(x, axisY, static_cast<float>(s.sourceX + 660), axisY, black);
-}
-
-void drawCorridorBar(RunContext& ctx, RunState& s) {
+void drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& s) {
     Canvas& canvas = ctx.canvas;
-    s.averageLength = s.corridorLengthSum / textToNumber(ctx.controls.getText(ctl::nTrajektorie));
-    const double axisY = s.baseY - 100;
+    const double averageLength = s.corridorLengthSum / settings.paths();
 
     canvas.setPenWidth(2);
-    const auto referenceY = static_cast<float>(axisY - 0.1 * s.horizontalLength);
-    canvas.drawLine(static_cast<float>(s.sourceX), referenceY, static_cast<float>(s.sourceX + 660),
-                    referenceY, black);
+    const auto referenceY =
+        static_cast<float>(scene::chartAxisY - scene::lengthScale * s.horizontalLength);
+    canvas.drawLine(static_cast<float>(scene::sourceX), referenceY,
+                    static_cast<float>(scene::chartRightX), referenceY, black);
     ctx.controls.setText(ctl::nHorizDelka, realText(s.horizontalLength));
 
     canvas.setPenWidth(1);
-    const auto barX = static_cast<float>(s.sourceX + 8 * s.corridorIndex);
-    canvas.drawLine(barX, static_cast<float>(axisY), barX,
-                    static_cast<float>(axisY - 0.1 * s.averageLength), black);
-    canvas.drawCircle(barX, static_cast<float>(axisY), 1, Canvas::rgb(64, 64, 64));
+    const auto barX = static_cast<float>(scene::sourceX + scene::barSpacing * s.corridorIndex);
+    canvas.drawLine(barX, static_cast<float>(scene::chartAxisY), barX,
+                    static_cast<float>(scene::chartAxisY - scene::lengthScale * averageLength),
+                    black);
+    canvas.drawCircle(barX, static_cast<float>(scene::chartAxisY), 1, darkGrey);
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "run/RunContext.h"
+#include "run/RunSettings.h"
 #include "run/RunState.h"
 
 // The average-length bar chart below the path area: 1 px per 10 units of length, one bar per
 // corridor, and a reference line at the height of the straight path.
-void drawChartAxes(Canvas& canvas, const RunState& state);
-void drawCorridorBar(RunContext& ctx, RunState& state);
+void drawChartAxes(Canvas& canvas);
+// The finished corridor's bar and foot marker, the reference line, and the horizontal length
+// written into nHorizDelka.
+void drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& state);

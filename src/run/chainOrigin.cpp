@@ -2,7 +2,7 @@
 
 #include "run/chainOrigin.h"
 
-#include "run/frequency.h"
+#include "run/sceneGeometry.h"
 #include "surface/numberText.h"
 
 #include <array>
@@ -29,21 +29,19 @@ constexpr std::array<OriginRow, 9> originTable{{
 
 } // namespace
 
-std::optional<ChainOrigin> chooseChainOrigin(const QString& kinkText, const QString& frequencyText,
-                                             int detectorX) {
+std::optional<ChainOrigin> chooseChainOrigin(const QString& kinkText, Light light) {
     for (int kinks = 0; kinks < static_cast<int>(originTable.size()); ++kinks) {
         if (kinkText != wholeText(kinks))
             continue;
         const OriginRow& row = originTable[kinks];
         ChainOrigin offset = row.blue;
         if (kinks <= 3) {
-            const Light light = classifyFrequency(frequencyText);
             if (light == Light::Other)
                 return std::nullopt;
             if (light == Light::Red)
                 offset = row.red;
         }
-        return ChainOrigin{detectorX + offset.x, offset.y};
+        return ChainOrigin{static_cast<int>(scene::detectorX) + offset.x, offset.y};
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "run/frequency.h"
+
 #include <QString>
 #include <optional>
 
@@ -11,8 +13,7 @@ struct ChainOrigin {
     friend bool operator==(const ChainOrigin&, const ChainOrigin&) = default;
 };
 
-// Where the global arrow chain starts, looked up by the kink-count text and, for 0 to 3 kinks,
-// the frequency text, both compared as texts. No origin for a kink text outside "0" to "8", nor
-// for 0 to 3 kinks with a frequency text that is neither blue nor red.
-std::optional<ChainOrigin> chooseChainOrigin(const QString& kinkText, const QString& frequencyText,
-                                             int detectorX);
+// Where the global arrow chain starts, looked up by the kink-count text (compared as a text with
+// "0" to "8") and, for 0 to 3 kinks, the light. No origin for a kink text outside "0" to "8",
+// nor for 0 to 3 kinks with a frequency text that is neither blue nor red.
+std::optional<ChainOrigin> chooseChainOrigin(const QString& kinkText, Light light);

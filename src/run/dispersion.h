@@ -2,17 +2,21 @@
 
 #pragma once
 
-#include "run/RunContext.h"
+#include "run/RunSettings.h"
 #include "run/RunState.h"
+#include "surface/Canvas.h"
 
 #include <QString>
+#include <optional>
 
-// What nPomer holds after a run whose resultant has length zero: a typed frequency draws no
-// global arrows, and the ratio of horizontal length to resultant is then undefined.
-QString undefinedRatioText();
+// The dispersion ratio max(1, horizontal length / resultant length). Each step is rounded to the
+// 15 digits of its number text and read back, as the ratio was once worked out in the text box
+// nPomer, so that every marker lands where it always has. No ratio when the resultant has no
+// length: a typed frequency draws no global arrows.
+std::optional<double> dispersionRatio(const RunState& state);
+// nPomer's text after a run: the ratio's number text, or a word for no ratio.
+QString ratioText(std::optional<double> ratio);
 
-// The dispersion ratio max(1, horizontal length / resultant length), computed in nPomer's text
-// through three conversions to text and back.
-void computeDispersionRatio(Controls& controls, const RunState& state);
-// The chart's grid and this run's marker; the markers of earlier runs stay.
-void drawDispersionChart(RunContext& ctx, const RunState& state);
+// The chart's grid and, given a ratio and a light, this run's marker; the markers of earlier
+// runs stay.
+void drawDispersionChart(Canvas& canvas, RunSettings& settings, std::optional<double> ratio);

@@ -11,4 +11,6 @@ enum class Light { Blue, Red, Other };
 Light classifyFrequency(const QString& text);
 
 // Radians of phase per pixel of path length for frequency factor f (0.017449, not pi / 180).
-inline double waveNumber(double f) { return f * 4 * 0.017449 * 90 / 100; }
+inline double waveNumber(double f) {
+    return f * 4 * 0.017449 * 90 / 100;
+}

@@ -2,6 +2,7 @@
 
 #include "run/runPathSum.h"
 
+#include "run/RunSettings.h"
 #include "run/RunState.h"
 #include "run/annotations.h"
 #include "run/arrowChains.h"
@@ -10,36 +11,30 @@
 #include "run/sampleCorridors.h"
 #include "run/scene.h"
 #include "surface/controlNames.h"
-#include "surface/numberText.h"
 
 void runPathSum(RunContext& ctx) {
     Canvas& canvas = ctx.canvas;
-    Controls& controls = ctx.controls;
+    // Twips, then pixels at once: nothing is drawn in between, so the switch changes no pixel. It
+    // stays as part of the run's fixed sequence of canvas calls (docs/design.md).
     canvas.setUnit(Unit::Twip);
     canvas.setUnit(Unit::Pixel);
     canvas.setPenWidth(1);
 
+    RunSettings settings(ctx.controls);
     RunState s;
-    s.baseY = 581;
-    s.segmentCount = textToNumber(controls.getText(ctl::nPocet)) + 1;
+    s.segmentCount = settings.kinks() + 1;
     clearDrawingRegions(canvas);
-    s.sourceX = 70;
-    s.sourceY = s.baseY / 2.9;
-    s.detectorX = 800 - 400;
-    s.detectorY = s.sourceY;
-    drawScene(canvas, s);
+    drawScene(canvas);
 
-    const auto origin =
-        chooseChainOrigin(controls.getText(ctl::nPocet), controls.getText(ctl::nKmitocet),
-                          static_cast<int>(s.detectorX));
-    if (origin) {
+    if (const auto origin = chooseChainOrigin(settings.kinkText(), settings.light())) {
         s.chainX = s.chainStartX = origin->x;
         s.chainY = s.chainStartY = origin->y;
     }
 
-    sampleCorridors(ctx, s);
+    sampleCorridors(ctx, settings, s);
     drawResultant(canvas, s);
-    computeDispersionRatio(controls, s);
-    drawDispersionChart(ctx, s);
-    annotateRun(ctx, s);
+    const std::optional<double> ratio = dispersionRatio(s);
+    ctx.controls.setText(ctl::nPomer, ratioText(ratio));
+    drawDispersionChart(canvas, settings, ratio);
+    annotateRun(ctx, settings, s);
 }

@@ -4,65 +4,52 @@
 
 #include "run/arrowChains.h"
 #include "run/barChart.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "run/sceneGeometry.h"
+#include "surface/colours.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr Colour black = Canvas::rgb(0, 0, 0);
-
 double jitterFrom(float r) {
     return 3 * std::floor(10 * static_cast<double>(r));
 }
 
-void drawSegment(Canvas& canvas, double x1, double y1, double x2, double y2) {
+// A black segment of the path, added to its length and horizontal length.
+void drawSegment(Canvas& canvas, RunState& s, double x1, double y1, double x2, double y2) {
     canvas.drawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                     static_cast<float>(y2), black);
-}
-
-void measureSegment(RunState& s, double toX, double toY) {
-    const double dx = s.pointX - toX;
-    const double dy = s.pointY - toY;
+    const double dx = x1 - x2;
+    const double dy = y1 - y2;
     s.pathLength += std::sqrt(dx * dx + dy * dy);
     s.horizontalLength += std::sqrt(dx * dx);
 }
 
-void samplePath(RunContext& ctx, RunState& s) {
-    Canvas& canvas = ctx.canvas;
-    s.stepX = (s.detectorX - s.sourceX) / s.segmentCount;
-    s.jitter = jitterFrom(ctx.random.next());
-    s.kinkX = s.sourceX + s.stepX + s.jitter;
-    s.pointX = s.sourceX;
-    s.pointY = s.sourceY;
+// One random broken path from the source to the detector, waiting delayCount steps after each
+// kink segment.
+void samplePath(RunContext& ctx, RunState& s, double spreadFactor, double delayCount) {
+    const double stepX = (scene::detectorX - scene::sourceX) / s.segmentCount;
+    double jitter = jitterFrom(ctx.random.next());
+    double kinkX = scene::sourceX + stepX + jitter;
+    double pointX = scene::sourceX;
+    double pointY = scene::sourceY;
     s.pathLength = 0;
     s.horizontalLength = 0;
 
     for (int i = 2; i <= s.segmentCount; ++i) {
-        s.jitter = jitterFrom(ctx.random.next()); // for the next kink
+        jitter = jitterFrom(ctx.random.next()); // for the next kink
         ctx.random.reseed(1);
         const double m = std::floor(100 * static_cast<double>(ctx.random.next()));
-        s.kinkY = s.sourceY + s.spreadFactor * (50 - m);
-        drawSegment(canvas, s.pointX, s.pointY, s.kinkX, s.kinkY);
-        measureSegment(s, s.kinkX, s.kinkY);
-        s.pointY = s.kinkY;
-        s.pointX = s.kinkX;
-        s.kinkX = s.sourceX + i * s.stepX + s.jitter;
-        ctx.busyWait(kinkDelaySteps(s.delayCount));
+        const double kinkY = scene::sourceY + spreadFactor * (50 - m);
+        drawSegment(ctx.canvas, s, pointX, pointY, kinkX, kinkY);
+        pointY = kinkY;
+        pointX = kinkX;
+        kinkX = scene::sourceX + i * stepX + jitter;
+        ctx.busyWait(kinkDelaySteps(delayCount));
     }
 
-    canvas.setPenWidth(1);
-    drawSegment(canvas, s.pointX, s.pointY, s.detectorX, s.detectorY);
-    measureSegment(s, s.detectorX, s.detectorY);
-
-    canvas.setPenWidth(2);
-    drawChartAxes(canvas, s);
-    canvas.setPenWidth(1);
-
-    s.corridorLengthSum += s.pathLength;
-    s.delayCount /= 5;
-    addPathArrows(ctx, s);
+    ctx.canvas.setPenWidth(1);
+    drawSegment(ctx.canvas, s, pointX, pointY, scene::detectorX, scene::detectorY);
 }
 
 std::int64_t pauseSteps(double pauseCount) {
@@ -76,18 +63,25 @@ std::int64_t kinkDelaySteps(double delayCount) {
     return delayCount >= 1 ? static_cast<std::int64_t>(std::floor(delayCount)) : 0;
 }
 
-void sampleCorridors(RunContext& ctx, RunState& s) {
-    s.delayCount = 500000;
-    for (s.corridorIndex = 1; s.corridorIndex <= 80; ++s.corridorIndex) {
-        s.spreadFactor = 1 - s.corridorIndex / 70.0;
+void sampleCorridors(RunContext& ctx, RunSettings& settings, RunState& s) {
+    // Long for the first path of the run and five times shorter for every path after it.
+    double delayCount = 500000;
+    for (s.corridorIndex = 1; s.corridorIndex <= scene::corridorCount; ++s.corridorIndex) {
+        const double spreadFactor =
+            1 - s.corridorIndex / static_cast<double>(scene::corridorWithoutSpread);
         s.corridorLengthSum = 0;
         beginCorridorChain(s);
-        const double paths = textToNumber(ctx.controls.getText(ctl::nTrajektorie));
-        for (s.pathIndex = 1; s.pathIndex <= paths; ++s.pathIndex)
-            samplePath(ctx, s);
-        drawCorridorBar(ctx, s);
-        s.pauseCount = textToNumber(ctx.controls.getText(ctl::nSpomaleni)) * 500;
-        ctx.busyWait(pauseSteps(s.pauseCount));
-        s.pauseCount = 0;
+        const double paths = settings.paths();
+        for (int pathIndex = 1; pathIndex <= paths; ++pathIndex) {
+            samplePath(ctx, s, spreadFactor, delayCount);
+            ctx.canvas.setPenWidth(2);
+            drawChartAxes(ctx.canvas);
+            ctx.canvas.setPenWidth(1);
+            s.corridorLengthSum += s.pathLength;
+            delayCount /= 5;
+            addPathArrows(ctx.canvas, settings, s);
+        }
+        drawCorridorBar(ctx, settings, s);
+        ctx.busyWait(pauseSteps(settings.slowdown() * 500));
     }
 }

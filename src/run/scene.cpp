@@ -2,6 +2,7 @@
 
 #include "run/scene.h"
 
+#include "run/sceneGeometry.h"
 #include "surface/Canvas.h"
 #include "surface/colours.h"
 
@@ -15,13 +16,14 @@ void clearDrawingRegions(Canvas& canvas) {
         canvas.drawLine(0, static_cast<float>(i), 545, static_cast<float>(i), backgroundGrey);
 }
 
-void drawScene(Canvas& canvas, const RunState& s) {
-    const Colour darkGrey = Canvas::rgb(64, 64, 64);
+void drawScene(Canvas& canvas) {
+    const auto sourceX = static_cast<float>(scene::sourceX);
+    const auto sourceY = static_cast<float>(scene::sourceY);
+    const auto detectorX = static_cast<float>(scene::detectorX);
+    const auto detectorY = static_cast<float>(scene::detectorY);
     canvas.setPenWidth(3);
-    canvas.drawCircle(static_cast<float>(s.sourceX), static_cast<float>(s.sourceY), 5, darkGrey);
-    canvas.drawCircle(static_cast<float>(s.detectorX), static_cast<float>(s.detectorY), 5,
-                      darkGrey);
+    canvas.drawCircle(sourceX, sourceY, 5, darkGrey);
+    canvas.drawCircle(detectorX, detectorY, 5, darkGrey);
     canvas.setPenWidth(1);
-    canvas.drawLine(static_cast<float>(s.sourceX), static_cast<float>(s.sourceY),
-                    static_cast<float>(s.detectorX), static_cast<float>(s.detectorY));
+    canvas.drawLine(sourceX, sourceY, detectorX, detectorY);
 }

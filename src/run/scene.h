@@ -2,8 +2,6 @@
 
 #pragma once
 
-#include "run/RunState.h"
-
 class Canvas;
 
 // Paints the path area and the bar chart's area background grey: rows 280 to 630 from x = 5 to
@@ -12,4 +10,4 @@ class Canvas;
 void clearDrawingRegions(Canvas& canvas);
 
 // The source and the detector as dark-grey rings, and the straight line between them.
-void drawScene(Canvas& canvas, const RunState& state);
+void drawScene(Canvas& canvas);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The operations the program performs on the window's controls, which are named by their
 // object names (see controlNames.h).
@@ -15,6 +16,11 @@ class Controls {
     // Moves a label's top-left corner, in the canvas's current unit.
     virtual void setPosition(const QString& label, float left, float top) = 0;
     virtual QString getText(const QString& textBox) const = 0;
+    // The box's text whenever it is called, the box found once: for a reader that asks again and
+    // again, as a run does for its settings.
+    virtual std::function<QString()> textReader(const QString& textBox) const {
+        return [this, textBox] { return getText(textBox); };
+    }
     virtual void setText(const QString& textBox, const QString& text) = 0;
     virtual bool isSelected(const QString& optionButton) const = 0;
     // Selects the button in its group and runs its Click handler before returning.

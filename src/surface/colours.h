@@ -10,4 +10,11 @@ inline constexpr Colour buttonShadow = systemColourFlag | 16u; // the window's f
 inline constexpr Colour titleBarText = systemColourFlag | 9u;  // fill of the source and detector
 inline constexpr Colour buttonFace = systemColourFlag | 15u;
 
-inline constexpr Colour backgroundGrey = Canvas::rgb(192, 192, 192);
+// The colours the run draws with.
+inline constexpr Colour backgroundGrey = Canvas::rgb(192, 192, 192); // paints regions clear
+inline constexpr Colour black = Canvas::rgb(0, 0, 0);
+inline constexpr Colour darkGrey = Canvas::rgb(64, 64, 64);
+inline constexpr Colour green = Canvas::rgb(0, 255, 0);
+inline constexpr Colour red = Canvas::rgb(255, 0, 0);
+inline constexpr Colour blue = Canvas::rgb(0, 0, 255);
+inline constexpr Colour darkBlue = Canvas::rgb(0, 0, 155);

@@ -3,6 +3,7 @@
 #include "app/Window.h"
 #include "app/classicLook.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,11 +25,7 @@ class DrawingLayersTest : public QObject {
 
   private slots:
     void initTestCase() { applyClassicLook(); }
-    void init() {
-        window = std::make_unique<Window>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY((window = openWindow()) != nullptr); }
     void cleanup() { window.reset(); }
 
     void theWindowOpensWithAnEmptyCanvasAndThePromptShowing() {

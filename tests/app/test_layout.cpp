@@ -4,6 +4,7 @@
 #include "app/classicLook.h"
 #include "app/windowTitle.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -202,11 +204,7 @@ class LayoutTest : public QObject {
 
   private slots:
     void initTestCase() { applyClassicLook(); }
-    void init() {
-        window = std::make_unique<Window>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY((window = openWindow()) != nullptr); }
     void cleanup() { window.reset(); }
 
     void everyControlIsWhereAndWhatItWasDesignedToBe_data() {
@@ -378,6 +376,35 @@ class LayoutTest : public QObject {
         // A text written later is shown from its start as well.
         window->controls().setText(ctl::nCornu, QStringLiteral("Cornuova spirála a dost"));
         QVERIFY(showsItsStart(cornu));
+    }
+
+    // The display is lower than its font's line. Under a Czech locale "Red" writes "0,5": the
+    // comma's tail must show below the digits, and the digits stay whole.
+    void theFrequencyDisplayShowsADecimalCommaWhole() {
+        const auto displayed = [&](const QLocale& locale) {
+            QLocale::setDefault(locale);
+            window->controls().select(ctl::opCerveny);
+            return control("nKmitočet")->grab().toImage();
+        };
+        const QImage comma = displayed(QLocale(QLocale::Czech, QLocale::Czechia));
+        const QImage point = displayed(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(comma != point);
+        const auto inkRows = [](const QImage& image) {
+            int first = -1, last = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (isInk(image.pixelColor(x, y))) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                    }
+            return std::pair{first, last};
+        };
+        const auto [commaTop, commaFoot] = inkRows(comma);
+        const auto [pointTop, pointFoot] = inkRows(point);
+        QCOMPARE(commaTop, pointTop);
+        QVERIFY(commaTop > 0);
+        QVERIFY2(commaFoot > pointFoot, "the comma's tail is cut off");
     }
 
     void thePictureShowsItsCaptionOnTheDitheredGrey() {

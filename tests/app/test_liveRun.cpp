@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ForwardingCanvas.h"
+#include "RecordingCanvas.h"
 #include "app/Window.h"
 #include "run/busyWork.h"
-#include "support/RecordingCanvas.h"
-#include "support/TeeCanvas.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <vector>
@@ -18,22 +18,9 @@ namespace {
 
 using Call = RecordingCanvas::Call;
 
-// What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
-QImage onScreen(Window& window) {
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // How many lines and circles a recording canvas holds.
 int primitives(const RecordingCanvas& recording) {
     return static_cast<int>(recording.lines().size() + recording.circles().size());
-}
-
-void showAndWait(Window& window) {
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
 } // namespace
@@ -46,11 +33,11 @@ class LiveRunTest : public QObject {
 
     void everyKinkSegmentIsOnTheScreenWhenItsDelayBegins() {
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         window.controls().select(ctl::op3z);
         window.controls().select(ctl::op1);
         RecordingCanvas recording;
-        TeeCanvas canvas(window.canvas(), recording);
+        ForwardingCanvas canvas{&window.canvas(), &recording};
         int delays = 0;
         int missing = 0;
         window.runOn(canvas, [&](std::int64_t, const BetweenSlices&) {
@@ -76,7 +63,7 @@ class LiveRunTest : public QObject {
         // on the screen. Compared with a fresh rendering of the window, away from the visible
         // controls (a caption written last may still wait for its own repaint).
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         window.controls().select(ctl::op8z);
         window.controls().select(ctl::op100);
         for (int run = 0; run < 2; ++run) {
@@ -106,7 +93,7 @@ class LiveRunTest : public QObject {
 
     void clicksDuringARunWaitUntilItHasEnded() {
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         window.controls().select(ctl::op0z);
         window.controls().select(ctl::op1);
         auto* option = window.findChild<QRadioButton*>(ctl::op20);
@@ -129,11 +116,11 @@ class LiveRunTest : public QObject {
 
     void closingTheWindowDuringARunEndsTheRunAtOnce() {
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         window.controls().select(ctl::op8z);
         window.controls().select(ctl::op1);
         RecordingCanvas recording;
-        TeeCanvas canvas(window.canvas(), recording);
+        ForwardingCanvas canvas{&window.canvas(), &recording};
         int primitivesAtClose = -1;
         int delays = 0;
         window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {

@@ -1,43 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Window.h"
+#include "pixels.h"
 #include "run/runPathSum.h"
 #include "run/scene.h"
+#include "surface/colours.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 
 namespace {
 
-constexpr Colour red = Canvas::rgb(255, 0, 0);
-constexpr Colour blue = Canvas::rgb(0, 0, 255);
 const QRgb grey = qRgb(192, 192, 192);
-
-// What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
-QImage onScreen(Window& window) {
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-void showAndWait(Window& window) {
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
 
 QRect geometryOf(Window& window, const char* name) {
     return window.findChild<QWidget*>(name)->geometry();
-}
-
-int countPixels(const QImage& image, const QRect& rect, QRgb colour) {
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
 }
 
 } // namespace
@@ -53,13 +32,13 @@ class PictureKeptTest : public QObject {
         // The band where the loading's blue preview wave was drawn holds the background only.
         const QRect band(60, 95, 350, 65);
         QCOMPARE(countPixels(window.canvas().image(), band, grey), band.width() * band.height());
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         QCOMPARE(countPixels(onScreen(window), band, grey), band.width() * band.height());
     }
 
     void pictureSurvivesHidingMinimisingAndRepainting() {
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         Canvas& canvas = window.canvas();
         canvas.setUnit(Unit::Pixel);
         canvas.setPenWidth(3);
@@ -71,7 +50,7 @@ class PictureKeptTest : public QObject {
         QCOMPARE(before.pixel(440, 450), qRgb(0, 0, 255));
 
         window.hide();
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         QCOMPARE(onScreen(window), before);
 
         window.showMinimized();
@@ -87,7 +66,7 @@ class PictureKeptTest : public QObject {
 
     void drawingBeyondASmallWindowShowsWhenItGrows() {
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         Canvas& canvas = window.canvas();
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(150, 500, 700, 500, red);
@@ -119,7 +98,7 @@ class PictureKeptTest : public QObject {
     void clearingReachesTheRightEdgeOfTheWindowAsItIsNow() {
         Window window;
         window.resize(700, 660);
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         Canvas& canvas = window.canvas();
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(600, 400, 699, 400, red);
@@ -133,7 +112,7 @@ class PictureKeptTest : public QObject {
 
     void controlsCoverTheDrawingButThePromptShowsThroughUntilARunClearsIt() {
         Window window;
-        showAndWait(window);
+        QVERIFY(showAndWait(window));
         const QRect prompt = geometryOf(window, ctl::labKlepnete);
         const QRect start = geometryOf(window, ctl::cmdStart);
         const QImage opened = onScreen(window);

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "RunHarness.h"
 #include "app/Window.h"
 #include "app/classicLook.h"
 #include "app/previewWave.h"
-#include "run/RandomSource.h"
-#include "run/runPathSum.h"
-#include "support/FakeControls.h"
-#include "support/RecordingCanvas.h"
+#include "surface/colours.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,8 +20,6 @@
 namespace {
 
 using Call = RecordingCanvas::Call;
-constexpr Colour red = Canvas::rgb(255, 0, 0);
-constexpr Colour blue = Canvas::rgb(0, 0, 255);
 
 void clickColour(bool isRed, Controls& controls, Canvas& canvas) {
     if (isRed)
@@ -134,18 +131,11 @@ class PreviewWaveTest : public QObject {
     }
     void thePreviewLiesOnTheRunsOwnFinalWave() {
         QFETCH(bool, isRed);
-        FakeControls controls;
-        controls.setText(ctl::nPocet, "0");
-        controls.setText(ctl::nTrajektorie, "1");
-        controls.setText(ctl::nSpomaleni, "1");
-        RecordingCanvas canvas;
-        clickColour(isRed, controls, canvas);
-        const std::vector<Call> preview = lastWave(canvas);
-
-        SeededRandom random;
-        RunContext ctx{canvas, controls, random, [](std::int64_t) {}};
-        runPathSum(ctx);
-        const std::vector<Call> runWave = lastWave(canvas);
+        RunHarness harness("0", "1", "");
+        clickColour(isRed, harness.controls, harness.canvas);
+        const std::vector<Call> preview = lastWave(harness.canvas);
+        harness.run();
+        const std::vector<Call> runWave = lastWave(harness.canvas);
 
         QCOMPARE(runWave.size(), preview.size());
         for (std::size_t i = 0; i < preview.size(); ++i) {
@@ -156,8 +146,7 @@ class PreviewWaveTest : public QObject {
 
     void theWindowsRedAndBlueButtonsDrawTheirWavesOnTheScreen() {
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         auto* display = window.findChild<QLineEdit*>(ctl::nKmitocet);
         const auto dotAt = [&](int x, double y) {
             const QImage image = window.grab().toImage();

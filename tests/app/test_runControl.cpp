@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input during a run: held and applied after it exactly as at the idle window; Esc stops a run,
 // P or Pause pauses it. Input is sent through the window system, as real input comes.
+#include "ForwardingCanvas.h"
+#include "RecordingCanvas.h"
 #include "app/Window.h"
 #include "app/windowTitle.h"
-#include "support/RecordingCanvas.h"
-#include "support/TeeCanvas.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
 
@@ -166,7 +166,7 @@ class RunControlTest : public QObject {
         window.controls().select(ctl::op8z);
         const QString ratioBefore = window.controls().getText(ctl::nPomer);
         RecordingCanvas recording;
-        TeeCanvas canvas(window.canvas(), recording);
+        ForwardingCanvas canvas{&window.canvas(), &recording};
         int delays = 0;
         int primitivesAtEsc = -1;
         window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {
@@ -206,7 +206,7 @@ class RunControlTest : public QObject {
         Window window;
         showShortRun(window);
         RecordingCanvas recording;
-        TeeCanvas canvas(window.canvas(), recording);
+        ForwardingCanvas canvas{&window.canvas(), &recording};
         int delays = 0;
         std::chrono::nanoseconds stood{0};
         int primitivesWhilePaused = -1;

@@ -2,6 +2,7 @@
 
 #include "app/Window.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -113,8 +114,7 @@ class SettingsTest : public QObject {
         QFETCH(int, row);
         const OptionRow& option = optionRows[row];
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         window.controls().setVisible(ctl::nCornu, true);
         auto* button = window.findChild<QRadioButton*>(option.button);
         QVERIFY(button);
@@ -154,25 +154,31 @@ class SettingsTest : public QObject {
         QCOMPARE(text(window, ctl::nKmitocet), QStringLiteral("1"));
     }
 
+    // A key takes the bar to an end, then a click on an arrow or in the track moves it by 1.
+    void scrollBarWritesItsPositionOnArrowClicksTrackClicksAndKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("afterKey");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("afterClick");
+        QTest::newRow("End, left arrow")
+            << int(Qt::Key_End) << "4000" << int(QStyle::SC_ScrollBarSubLine) << "3999";
+        QTest::newRow("Home, right of the thumb")
+            << int(Qt::Key_Home) << "1" << int(QStyle::SC_ScrollBarAddPage) << "2";
+    }
     void scrollBarWritesItsPositionOnArrowClicksTrackClicksAndKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, afterKey);
+        QFETCH(int, clicked);
+        QFETCH(QString, afterClick);
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         QScrollBar& bar = scrollBar(window);
-
-        QTest::keyClick(&bar, Qt::Key_End);
-        QCOMPARE(text(window, ctl::nSpomaleni), QStringLiteral("4000"));
-        const QRect leftArrow = subControl(bar, QStyle::SC_ScrollBarSubLine);
-        QVERIFY(leftArrow.isValid());
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, leftArrow.center());
-        QCOMPARE(text(window, ctl::nSpomaleni), QStringLiteral("3999"));
-
-        QTest::keyClick(&bar, Qt::Key_Home);
-        QCOMPARE(text(window, ctl::nSpomaleni), QStringLiteral("1"));
-        const QRect rightTrack = subControl(bar, QStyle::SC_ScrollBarAddPage);
-        QVERIFY(rightTrack.isValid());
-        QTest::mouseClick(&bar, Qt::LeftButton, {}, rightTrack.center());
-        QCOMPARE(text(window, ctl::nSpomaleni), QStringLiteral("2"));
+        QTest::keyClick(&bar, Qt::Key(key));
+        QCOMPARE(text(window, ctl::nSpomaleni), afterKey);
+        const QRect part = subControl(bar, QStyle::SubControl(clicked));
+        QVERIFY(part.isValid());
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, part.center());
+        QCOMPARE(text(window, ctl::nSpomaleni), afterClick);
     }
 
     void scrollBarKeysMoveItTheWayItIsDrawn_data() {
@@ -189,8 +195,7 @@ class SettingsTest : public QObject {
         QFETCH(int, key);
         QFETCH(QString, slowdown);
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         QScrollBar& bar = scrollBar(window);
         bar.setValue(100);
         QTest::keyClick(&bar, Qt::Key(key));
@@ -199,8 +204,7 @@ class SettingsTest : public QObject {
 
     void draggingTheThumbChangesNothingUntilItIsReleased() {
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         QScrollBar& bar = scrollBar(window);
         const QRect thumb = subControl(bar, QStyle::SC_ScrollBarSlider);
         QVERIFY(thumb.isValid());
@@ -219,8 +223,7 @@ class SettingsTest : public QObject {
 
     void startRunsARunAndKonecClosesTheWindow() {
         Window window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAndWait(window));
         // No kinks and one path a corridor: a run without kink delays.
         window.controls().select(ctl::op0z);
         window.controls().select(ctl::op1);

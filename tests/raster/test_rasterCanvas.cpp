@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr Colour red = Canvas::rgb(255, 0, 0);
-constexpr Colour green = Canvas::rgb(0, 255, 0);
-constexpr Colour blue = Canvas::rgb(0, 0, 255);
 // The canvases here start in a colour that no test draws with, so untouched pixels stand out.
 constexpr Colour unpainted = Canvas::rgb(1, 2, 3);
 
@@ -147,7 +144,7 @@ class RasterCanvasTest : public QObject {
     void onlyTheExactColoursDrawnAppearNeverABlend() {
         RasterCanvas canvas(QSize(120, 120), unpainted);
         canvas.setUnit(Unit::Pixel);
-        const Colour colours[] = {red, green, blue, Canvas::rgb(64, 64, 64)};
+        const Colour colours[] = {red, green, blue, darkGrey};
         QSet<QRgb> allowed;
         for (const Colour colour : colours)
             allowed << opaque(colour);

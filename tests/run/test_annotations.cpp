@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
+#include "drawnRun.h"
 #include "run/annotations.h"
 #include "surface/colours.h"
-#include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>
 
 namespace {
 // 75 px above the source-detector line: 125.3448.
-const float waveLineY = static_cast<float>(581 / 2.9 - 75);
+const float waveLineY = static_cast<float>(scene::waveLineY);
 } // namespace
 
 class AnnotationsTest : public QObject {
@@ -52,15 +52,16 @@ class AnnotationsTest : public QObject {
         for (const QString& button : selected)
             run.controls.selected.insert(button);
         run.controls.visible[ctl::nCornu] = shownBefore;
-        RunState s = sceneState(kinks.toInt());
-        annotateRun(run.ctx, s);
+        RunSettings settings(run.controls);
+        annotateRun(run.ctx, settings, RunState{});
         QCOMPARE(run.controls.visible[ctl::nCornu], shownAfter);
         QVERIFY(!run.controls.log.contains(QStringLiteral("setVisible nCornu 0")));
     }
 
     void captionsAreShownThenPlaced() {
         RunHarness run("4", "100", "1");
-        annotateRun(run.ctx, sceneState(4));
+        RunSettings settings(run.controls);
+        annotateRun(run.ctx, settings, RunState{});
 
         struct Place {
             const char* label;
@@ -97,29 +98,26 @@ class AnnotationsTest : public QObject {
     void discsLineAndWave_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<double>("waveNumber");
-        QTest::addColumn<bool>("waved");
         QTest::addColumn<Colour>("fill");
         QTest::addColumn<Colour>("dot");
         QTest::addColumn<float>("lastY");
-        QTest::newRow("blue") << "1" << 0.0628164 << true << Canvas::rgb(0, 0, 255)
-                              << Canvas::rgb(0, 0, 155) << 106.29f;
-        QTest::newRow("red") << "0,5" << 0.0314082 << true << Canvas::rgb(255, 0, 0)
-                             << Canvas::rgb(255, 0, 0) << 141.50f;
-        QTest::newRow("typed") << "2" << 0.1256328 << false << titleBarText << Colour{0} << 0.0f;
+        QTest::newRow("blue") << "1" << 0.0628164 << blue << darkBlue << 106.29f;
+        QTest::newRow("red") << "0,5" << 0.0314082 << red << red << 141.50f;
+        // A typed text draws no wave: see test_typedFrequency.
     }
     void discsLineAndWave() {
         QFETCH(QString, frequency);
         QFETCH(double, waveNumber);
-        QFETCH(bool, waved);
         QFETCH(Colour, fill);
         QFETCH(Colour, dot);
         QFETCH(float, lastY);
         RunHarness run("4", "100", frequency);
         run.canvas.setPenWidth(4); // as the marker may leave it
         run.canvas.clear();
-        RunState s = sceneState(4);
+        RunState s;
         s.waveNumber = waveNumber;
-        annotateRun(run.ctx, s);
+        RunSettings settings(run.controls);
+        annotateRun(run.ctx, settings, s);
 
         using Op = RecordingCanvas::Op;
         const auto& calls = run.canvas.calls;
@@ -143,11 +141,11 @@ class AnnotationsTest : public QObject {
         QCOMPARE(calls[5].op, Op::DrawLine);
         QCOMPARE(startOf(calls[5]), (Point{70, waveLineY}));
         QCOMPARE(endOf(calls[5]), (Point{400, waveLineY}));
-        QCOMPARE(calls[5].colour, Colour{0});
+        QCOMPARE(calls[5].colour, black);
         QCOMPARE(calls[5].state.penWidth, 1);
 
         const auto circles = run.canvas.circles();
-        QCOMPARE(circles.size(), std::size_t(waved ? 2 + 331 : 2));
+        QCOMPARE(circles.size(), std::size_t(2 + 331));
         for (std::size_t i = 2; i < circles.size(); ++i) {
             const auto& c = circles[i];
             QCOMPARE(c.x1, 70.0f + (i - 2));
@@ -157,12 +155,10 @@ class AnnotationsTest : public QObject {
             QCOMPARE(c.state.fillColour, fill);
             QCOMPARE(c.state.penWidth, 1);
         }
-        if (waved) {
-            // Leaves the source's column on the line and rises first (y grows downwards).
-            QCOMPARE(circles[2].y1, waveLineY);
-            QVERIFY(circles[3].y1 < circles[2].y1);
-            QVERIFY(std::abs(circles.back().y1 - lastY) < 0.01);
-        }
+        // Leaves the source's column on the line and rises first (y grows downwards).
+        QCOMPARE(circles[2].y1, waveLineY);
+        QVERIFY(circles[3].y1 < circles[2].y1);
+        QVERIFY(std::abs(circles.back().y1 - lastY) < 0.01);
         QCOMPARE(run.canvas.state().fillColour, fill);
         QCOMPARE(run.canvas.state().fillStyle, FillStyle::Solid);
         QCOMPARE(run.canvas.state().penWidth, 1);

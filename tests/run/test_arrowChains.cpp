@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "run/runPathSum.h"
+#include "drawnRun.h"
 #include "surface/numberText.h"
 
 #include <QLocale>
@@ -14,29 +14,24 @@ constexpr double degree = std::numbers::pi / 180;
 constexpr double blueWaveNumber = 0.0628164;
 constexpr double redWaveNumber = 0.0314082;
 
-std::vector<RecordingCanvas::Call> greenLines(const RecordingCanvas& canvas) {
-    std::vector<RecordingCanvas::Call> lines;
-    for (const auto& c : canvas.lines())
-        if (c.colour == Canvas::rgb(0, 255, 0))
-            lines.push_back(c);
-    return lines;
-}
-
-// Checks that a chain has the given number of arrows, each of the given length and direction.
-void checkChain(const std::vector<RecordingCanvas::Call>& chain, std::size_t arrows,
-                double arrowLength, double angle) {
-    QCOMPARE(chain.size(), arrows);
+// What is wrong with a chain that should have the given number of arrows, each of the given
+// length and direction, and reach the given distance from its start; empty when nothing is.
+QString chainFault(const std::vector<RecordingCanvas::Call>& chain, std::size_t arrows,
+                   double arrowLength, double angle, double reach) {
+    if (chain.size() != arrows)
+        return QStringLiteral("%1 arrows, not %2").arg(chain.size()).arg(arrows);
     for (const auto& arrow : chain) {
-        QVERIFY2(std::abs(lengthOf(arrow) - arrowLength) < 1e-3,
-                 qPrintable(QString::number(lengthOf(arrow))));
-        QVERIFY2(angleApart(angleOf(arrow), angle) < 1e-2,
-                 qPrintable(QString::number(angleOf(arrow) / degree)));
+        if (std::abs(lengthOf(arrow) - arrowLength) >= 1e-3)
+            return QStringLiteral("an arrow %1 px long").arg(lengthOf(arrow));
+        if (angleApart(angleOf(arrow), angle) >= 1e-2)
+            return QStringLiteral("an arrow at %1 degrees").arg(angleOf(arrow) / degree);
     }
-}
-
-double reach(const std::vector<RecordingCanvas::Call>& chain) {
-    return std::hypot(double(chain.back().x2) - chain.front().x1,
-                      double(chain.back().y2) - chain.front().y1);
+    const double reached = chain.empty() ? 0
+                                         : std::hypot(double(chain.back().x2) - chain.front().x1,
+                                                      double(chain.back().y2) - chain.front().y1);
+    if (std::abs(reached - reach) >= 1e-3)
+        return QStringLiteral("reaches %1 px").arg(reached);
+    return {};
 }
 
 } // namespace
@@ -59,21 +54,22 @@ class ArrowChainsTest : public QObject {
     void chainsKeepTheirLengthForEveryPathCount() {
         QFETCH(int, paths);
         RunHarness run("0", wholeText(paths), "1");
-        runPathSum(run.ctx);
+        run.run();
 
         const double blue = 143.70 * degree; // left and down on the screen
         for (int corridor = 1; corridor <= 80; ++corridor) {
-            const auto chain = corridorChain(run.canvas, corridor);
-            checkChain(chain, std::size_t(paths), 20.0 / paths, blue);
-            QVERIFY(std::abs(reach(chain) - 20) < 1e-3);
+            const QString fault = chainFault(corridorChain(run.canvas, corridor),
+                                             std::size_t(paths), 20.0 / paths, blue, 20);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("corridor %1: ").arg(corridor) + fault));
         }
         const auto global = followChain(run.canvas, {450, 245}, 1);
-        checkChain(global, std::size_t(80 * paths), 4.13 / paths, blue);
-        QVERIFY2(std::abs(reach(global) - 330.4) < 1e-3,
-                 qPrintable(QString::number(reach(global))));
+        const QString fault =
+            chainFault(global, std::size_t(80 * paths), 4.13 / paths, blue, 330.4);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         // The green resultant covers the global chain from its start to its head.
-        const auto resultant = greenLines(run.canvas);
+        const auto resultant = linesOf(run.canvas, green);
         QCOMPARE(resultant.size(), std::size_t(1));
         QCOMPARE(startOf(resultant[0]), (Point{450, 245}));
         QCOMPARE(endOf(resultant[0]), endOf(global.back()));
@@ -84,15 +80,19 @@ class ArrowChainsTest : public QObject {
     void redTurnsOnlyTheGlobalArrows() {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
         RunHarness run("0", "5", halfText());
-        runPathSum(run.ctx);
+        run.run();
 
         for (int corridor = 1; corridor <= 80; ++corridor) {
-            const auto chain = corridorChain(run.canvas, corridor);
-            checkChain(chain, 5, 4, 251.85 * degree); // up and slightly left
+            // Up and slightly left.
+            const QString fault =
+                chainFault(corridorChain(run.canvas, corridor), 5, 4, 251.85 * degree, 20);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("corridor %1: ").arg(corridor) + fault));
         }
-        const auto global = followChain(run.canvas, {450, 250}, 1);
-        checkChain(global, 400, 0.826, 149.68 * degree); // left and down
-        QVERIFY(std::abs(reach(global) - 330.4) < 1e-3);
+        // Left and down.
+        const QString fault =
+            chainFault(followChain(run.canvas, {450, 250}, 1), 400, 0.826, 149.68 * degree, 330.4);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // An arrow turns with the length of its own path, lengthened by 10 px.
@@ -114,7 +114,7 @@ class ArrowChainsTest : public QObject {
         RunHarness run("3", "1", frequency);
         run.random.setScript(
             {0.13f, 0.71f, 0.42f, 0.88f, 0.05f, 0.57f, 0.36f, 0.94f, 0.21f, 0.66f, 0.49f});
-        runPathSum(run.ctx);
+        run.run();
 
         const auto paths = drawnPaths(run.canvas);
         QCOMPARE(paths.size(), std::size_t(80));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "run/runPathSum.h"
+#include "drawnRun.h"
 #include "surface/numberText.h"
 
 #include <QLocale>
@@ -50,11 +50,11 @@ class BarChartTest : public QObject {
     // Straight paths are 330 long: every bar is 33 px tall and ends on the reference line.
     void withoutKinksEveryBarReachesTheReferenceLine() {
         RunHarness run("0", "5", "1");
-        runPathSum(run.ctx);
+        run.run();
 
         int footMarkers = 0;
         for (const auto& c : run.canvas.circles()) {
-            if (c.colour != Canvas::rgb(64, 64, 64) || c.radius != 1 || c.y1 != 481)
+            if (c.colour != darkGrey || c.radius != 1 || c.y1 != 481)
                 continue;
             ++footMarkers;
             QCOMPARE(c.x1, 70.0f + 8 * footMarkers);
@@ -81,7 +81,7 @@ class BarChartTest : public QObject {
         RunHarness run("8", "5", "1");
         run.random.setScript({0.13f, 0.71f, 0.42f, 0.88f, 0.05f, 0.57f, 0.36f, 0.94f, 0.21f, 0.66f,
                               0.49f, 0.99f, 0.0f});
-        runPathSum(run.ctx);
+        run.run();
 
         const auto paths = drawnPaths(run.canvas);
         QCOMPARE(paths.size(), std::size_t(400));

@@ -2,15 +2,12 @@
 
 #include "run/chainOrigin.h"
 
-#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<ChainOrigin>)
+Q_DECLARE_METATYPE(Light)
 
 namespace {
-
-const QLocale czech(QLocale::Czech, QLocale::Czechia);
-const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 QString describe(const std::optional<ChainOrigin>& origin) {
     return origin ? QStringLiteral("(%1, %2)").arg(origin->x).arg(origin->y)
@@ -23,12 +20,9 @@ class ChainOriginTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void originFollowsKinksAndLight_data() {
-        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("kinks");
-        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<Light>("light");
         QTest::addColumn<std::optional<ChainOrigin>>("origin");
 
         struct Row {
@@ -44,51 +38,25 @@ class ChainOriginTest : public QObject {
         };
         for (const Row& row : table) {
             QTest::addRow("K=%s blue", row.kinks)
-                << czech << row.kinks << "1" << std::optional(row.blue);
-            QTest::addRow("K=%s red, Czech", row.kinks)
-                << czech << row.kinks << "0,5" << std::optional(row.red);
-            QTest::addRow("K=%s red, English", row.kinks)
-                << english << row.kinks << "0.5" << std::optional(row.red);
+                << row.kinks << Light::Blue << std::optional(row.blue);
+            QTest::addRow("K=%s red", row.kinks)
+                << row.kinks << Light::Red << std::optional(row.red);
+            // A typed frequency: from four kinks on the light is not consulted.
+            const auto other =
+                QString(row.kinks).toInt() >= 4 ? std::optional(row.blue) : std::nullopt;
+            QTest::addRow("K=%s typed", row.kinks) << row.kinks << Light::Other << other;
         }
     }
     void originFollowsKinksAndLight() {
-        QFETCH(QLocale, locale);
         QFETCH(QString, kinks);
-        QFETCH(QString, frequency);
+        QFETCH(Light, light);
         QFETCH(std::optional<ChainOrigin>, origin);
-        QLocale::setDefault(locale);
-        QCOMPARE(describe(chooseChainOrigin(kinks, frequency, 400)), describe(origin));
-    }
-
-    // Typed frequencies are compared as texts: only "1" and the locale's text of 0.5 match.
-    void unknownFrequencyGivesNoOriginForZeroToThreeKinks_data() {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("frequency");
-        QTest::newRow("two") << czech << "2";
-        QTest::newRow("empty") << czech << "";
-        QTest::newRow("not a number") << czech << "modrá";
-        QTest::newRow("one with decimals") << english << "1.0";
-        QTest::newRow("one padded") << english << " 1";
-        QTest::newRow("point in Czech") << czech << "0.5";
-        QTest::newRow("comma in English") << english << "0,5";
-        QTest::newRow("half written short") << english << ".5";
-    }
-    void unknownFrequencyGivesNoOriginForZeroToThreeKinks() {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, frequency);
-        QLocale::setDefault(locale);
-        for (const char* kinks : {"0", "1", "2", "3"})
-            QCOMPARE(describe(chooseChainOrigin(kinks, frequency, 400)),
-                     QStringLiteral("no origin"));
-        // From four kinks on the light is not consulted.
-        QCOMPARE(describe(chooseChainOrigin("4", frequency, 400)), QStringLiteral("(420, 350)"));
-        QCOMPARE(describe(chooseChainOrigin("7", frequency, 400)), QStringLiteral("(400, 380)"));
+        QCOMPARE(describe(chooseChainOrigin(kinks, light)), describe(origin));
     }
 
     void kinkTextsAreComparedAsTexts() {
-        QLocale::setDefault(english);
         for (const char* kinks : {"9", "08", "3.0", " 3", ""})
-            QCOMPARE(describe(chooseChainOrigin(kinks, "1", 400)), QStringLiteral("no origin"));
+            QCOMPARE(describe(chooseChainOrigin(kinks, Light::Blue)), QStringLiteral("no origin"));
     }
 };
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
+#include "drawnRun.h"
+#include "pixels.h"
 #include "raster/RasterCanvas.h"
 #include "run/dispersion.h"
-#include "run/runPathSum.h"
 #include "surface/numberText.h"
 
 #include <QLocale>
 #include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -22,14 +25,6 @@ std::vector<RecordingCanvas::Call> markers(const RecordingCanvas& canvas) {
     return found;
 }
 
-int countPixels(const QImage& image, const QRect& area, QRgb colour) {
-    int n = 0;
-    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y)
-        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 class DispersionTest : public QObject {
@@ -39,76 +34,67 @@ class DispersionTest : public QObject {
     void init() { QLocale::setDefault(czech); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    // Each step reads the number back from nPomer's text and writes its result as text.
-    void ratioIsWorkedOutInTheTextOfNPomer_data() {
+    // Each step is rounded to its 15-digit number text: the quotient 5 / 330 keeps 15 digits, and
+    // its reciprocal is then not quite 66. nPomer holds the final text.
+    void ratioIsRoundedThroughItsNumberTexts_data() {
         QTest::addColumn<double>("dx");
         QTest::addColumn<double>("dy");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("coherent, below 1, so 1")
-            << -330.4 << 0.0
-            << QStringList{"109164,16", "1,00121212121212", "0,998789346246974", "1"};
-        QTest::newRow("exactly 1 stays as written")
-            << 0.0 << 330.0 << QStringList{"108900", "1", "1"};
-        QTest::newRow("half the length") << 99.0 << 132.0 << QStringList{"27225", "0,5", "2"};
-        // 5 / 330 keeps 15 digits in the text, and its reciprocal is then not quite 66.
-        QTest::newRow("rounded by the text")
-            << 3.0 << -4.0 << QStringList{"25", "0,0151515151515152", "65,9999999999998"};
-        QTest::newRow("no resultant") << 0.0 << 0.0 << QStringList{"0", "0", undefinedRatioText()};
+        QTest::addColumn<QString>("ratio"); // its text in Czech; empty: no ratio
+        QTest::newRow("coherent, below 1, so 1") << -330.4 << 0.0 << "1";
+        QTest::newRow("exactly 1") << 0.0 << 330.0 << "1";
+        QTest::newRow("half the length") << 99.0 << 132.0 << "2";
+        QTest::newRow("rounded by the text") << 3.0 << -4.0 << "65,9999999999998";
+        QTest::newRow("no resultant") << 0.0 << 0.0 << "";
     }
-    void ratioIsWorkedOutInTheTextOfNPomer() {
+    void ratioIsRoundedThroughItsNumberTexts() {
         QFETCH(double, dx);
         QFETCH(double, dy);
-        QFETCH(QStringList, texts);
-        FakeControls controls;
-        RunState s = sceneState(8);
+        QFETCH(QString, ratio);
+        RunState s;
         s.chainStartX = 450;
         s.chainStartY = 380;
         s.chainX = s.chainStartX + dx;
         s.chainY = s.chainStartY + dy;
         s.horizontalLength = 330;
-        computeDispersionRatio(controls, s);
-        QCOMPARE(controls.textHistory[ctl::nPomer], texts);
+        const std::optional<double> computed = dispersionRatio(s);
+        QCOMPARE(computed.has_value(), !ratio.isEmpty());
+        if (computed) {
+            QCOMPARE(*computed, textToNumber(ratio));
+            QCOMPARE(ratioText(computed), ratio);
+        }
     }
 
     void chartDrawsItsGridThenTheMarker_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("kinks");
-        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<std::optional<double>>("ratio");
         QTest::addColumn<bool>("marked");
         QTest::addColumn<float>("x");
         QTest::addColumn<float>("y");
         QTest::addColumn<float>("radius");
         QTest::addColumn<int>("pen");
         QTest::addColumn<Colour>("colour");
-        const Colour blue = Canvas::rgb(0, 0, 255);
-        const Colour red = Canvas::rgb(255, 0, 0);
         QTest::newRow("blue, 0 kinks, ratio 1")
             << "1"
-            << "0"
-            << "1" << true << 550.0f << 240.0f << 2.0f << 4 << blue;
+            << "0" << std::optional(1.0) << true << 550.0f << 240.0f << 2.0f << 4 << blue;
         QTest::newRow("red, 0 kinks, ratio 1")
             << "0,5"
-            << "0"
-            << "1" << true << 550.0f << 240.0f << 1.0f << 3 << red;
+            << "0" << std::optional(1.0) << true << 550.0f << 240.0f << 1.0f << 3 << red;
         QTest::newRow("blue, 8 kinks, ratio 2.5")
             << "1"
-            << "8"
-            << "2,5" << true << 710.0f << 112.5f << 2.0f << 4 << blue;
+            << "8" << std::optional(2.5) << true << 710.0f << 112.5f << 2.0f << 4 << blue;
         QTest::newRow("red, 4 kinks, ratio 3.9, above the canvas")
             << "0,5"
-            << "4"
-            << "3,9" << true << 630.0f << -6.5f << 1.0f << 3 << red;
-        QTest::newRow("typed frequency") << "2"
-                                         << "4"
-                                         << "2" << false << 0.0f << 0.0f << 0.0f << 0 << red;
-        QTest::newRow("undefined ratio")
-            << "1"
-            << "4" << undefinedRatioText() << false << 0.0f << 0.0f << 0.0f << 0 << red;
+            << "4" << std::optional(3.9) << true << 630.0f << -6.5f << 1.0f << 3 << red;
+        QTest::newRow("no ratio") << "1"
+                                  << "4" << std::optional<double>() << false << 0.0f << 0.0f << 0.0f
+                                  << 0 << blue;
+        // A typed frequency draws no marker: see test_typedFrequency.
     }
     void chartDrawsItsGridThenTheMarker() {
         QFETCH(QString, frequency);
         QFETCH(QString, kinks);
-        QFETCH(QString, ratio);
+        QFETCH(std::optional<double>, ratio);
         QFETCH(bool, marked);
         QFETCH(float, x);
         QFETCH(float, y);
@@ -116,9 +102,9 @@ class DispersionTest : public QObject {
         QFETCH(int, pen);
         QFETCH(Colour, colour);
         RunHarness run(kinks, "100", frequency);
-        run.controls.texts[ctl::nPomer] = ratio;
         run.canvas.setPenWidth(3); // as the resultant leaves it
-        drawDispersionChart(run.ctx, sceneState(kinks.toInt()));
+        RunSettings settings(run.controls);
+        drawDispersionChart(run.canvas, settings, ratio);
 
         struct Line {
             float x1, y1, x2, y2;
@@ -132,7 +118,7 @@ class DispersionTest : public QObject {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             QCOMPARE(startOf(lines[i]), (Point{grid[i].x1, grid[i].y1}));
             QCOMPARE(endOf(lines[i]), (Point{grid[i].x2, grid[i].y2}));
-            QCOMPARE(lines[i].colour, Colour{0});
+            QCOMPARE(lines[i].colour, black);
             QCOMPARE(lines[i].state.penWidth, 1);
         }
         const auto circles = run.canvas.circles();
@@ -156,14 +142,14 @@ class DispersionTest : public QObject {
     void coherentRunMarksRatioOne() {
         QFETCH(QString, frequency);
         RunHarness run("0", "100", frequency);
-        runPathSum(run.ctx);
+        run.run();
 
-        const QStringList texts = run.controls.textHistory[ctl::nPomer];
-        QCOMPARE(texts.size(), 4);
-        // 8000 arrows summed in double precision give the resultant to far better than a
-        // millionth of a pixel.
-        QVERIFY2(std::abs(textToNumber(texts[2]) - 0.998789346246974) < 1e-9, qPrintable(texts[2]));
-        QCOMPARE(texts[3], QStringLiteral("1"));
+        // 8000 arrows of 0.0413 px in one direction: the straight path's 330 px over the
+        // resultant's 330.4 px is below 1.
+        const auto resultant = linesOf(run.canvas, green);
+        QCOMPARE(resultant.size(), std::size_t(1));
+        QVERIFY(std::abs(330 / lengthOf(resultant[0]) - 0.998789346246974) < 1e-6);
+        QCOMPARE(run.controls.textHistory[ctl::nPomer], QStringList{"1"});
         const auto marker = markers(run.canvas);
         QCOMPARE(marker.size(), std::size_t(1));
         QCOMPARE(startOf(marker[0]), (Point{550, 240}));
@@ -173,7 +159,7 @@ class DispersionTest : public QObject {
         RunHarness run("8", "10", "1");
         run.random.setScript({0.13f, 0.71f, 0.42f, 0.88f, 0.05f, 0.57f, 0.36f, 0.94f, 0.21f, 0.66f,
                               0.49f, 0.99f, 0.0f});
-        runPathSum(run.ctx);
+        run.run();
 
         const double ratio = textToNumber(run.controls.texts[ctl::nPomer]);
         QVERIFY(ratio >= 1);
@@ -187,30 +173,23 @@ class DispersionTest : public QObject {
     // beside the second run's blue one.
     void markersOfEarlierRunsStay() {
         RasterCanvas canvas(QSize(800, 640));
-        FakeControls controls;
-        SeededRandom random;
-        RunContext ctx{canvas, controls, random, [](std::int64_t) {}};
-        controls.texts[ctl::nTrajektorie] = "1";
-        controls.texts[ctl::nSpomaleni] = "1";
-
-        controls.texts[ctl::nPocet] = "0";
-        controls.texts[ctl::nKmitocet] = halfText();
-        runPathSum(ctx);
-        const QRgb red = qRgb(255, 0, 0);
+        RunHarness run("0", "1", halfText(), "1", &canvas);
+        run.run();
+        const QRgb redPixel = qRgb(255, 0, 0);
         const QRect firstMarker(544, 234, 13, 13);
-        const int redOfFirstMarker = countPixels(canvas.image(), firstMarker, red);
+        const int redOfFirstMarker = countPixels(canvas.image(), firstMarker, redPixel);
         QVERIFY(redOfFirstMarker > 0);
         const QRect waveArea(60, 95, 350, 60);
-        QVERIFY(countPixels(canvas.image(), waveArea, red) > 300);
+        QVERIFY(countPixels(canvas.image(), waveArea, redPixel) > 300);
 
-        controls.texts[ctl::nPocet] = "4";
-        controls.texts[ctl::nKmitocet] = "1";
-        runPathSum(ctx);
+        run.controls.texts[ctl::nPocet] = "4";
+        run.controls.texts[ctl::nKmitocet] = "1";
+        run.run();
         const QImage& image = canvas.image();
         // The grid is drawn again across the old marker, which keeps the rest of its pixels.
-        QVERIFY(countPixels(image, firstMarker, red) >= redOfFirstMarker / 2);
-        QCOMPARE(countPixels(image, waveArea, red), 0);
-        const double ratio = textToNumber(controls.texts[ctl::nPomer]);
+        QVERIFY(countPixels(image, firstMarker, redPixel) >= redOfFirstMarker / 2);
+        QCOMPARE(countPixels(image, waveArea, redPixel), 0);
+        const double ratio = textToNumber(run.controls.texts[ctl::nPomer]);
         const QRect secondMarker(624, static_cast<int>(325 - 85 * ratio) - 6, 13, 13);
         QVERIFY(countPixels(image, secondMarker, qRgb(0, 0, 255)) > 0);
     }

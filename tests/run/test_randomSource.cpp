@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
+#include "drawnRun.h"
 #include "run/RandomSource.h"
-#include "run/runPathSum.h"
 
 #include <QTest>
 #include <array>
@@ -10,12 +10,12 @@
 
 namespace {
 
-// The paths of one run with 8 kinks and a path a corridor, drawn with the given source.
-std::vector<std::vector<Point>> pathsOfRun(RandomSource& random) {
-    RunHarness run("8", "1", "1");
-    RunContext ctx{run.canvas, run.controls, random, [](std::int64_t) {}};
-    runPathSum(ctx);
-    return drawnPaths(run.canvas);
+// The paths of the next run with 8 kinks and a path a corridor; the harness draws from the
+// program's own random source, which lives as long as the harness.
+std::vector<std::vector<Point>> pathsOfNextRun(RunHarness& harness) {
+    harness.canvas.clear();
+    harness.run();
+    return drawnPaths(harness.canvas);
 }
 
 // A kink's height as the sampling draws it: jitter draw, reseed with 1, height draw.
@@ -82,11 +82,11 @@ class RandomSourceTest : public QObject {
     }
 
     void theFirstRunAfterStartUpRepeatsAndTheNextDiffers() {
-        SeededRandom atStartUp;
-        SeededRandom atAnotherStartUp;
-        const auto first = pathsOfRun(atStartUp);
-        QCOMPARE(pathsOfRun(atAnotherStartUp), first);
-        const auto second = pathsOfRun(atStartUp);
+        RunHarness atStartUp("8", "1", "1");
+        RunHarness atAnotherStartUp("8", "1", "1");
+        const auto first = pathsOfNextRun(atStartUp);
+        QCOMPARE(pathsOfNextRun(atAnotherStartUp), first);
+        const auto second = pathsOfNextRun(atStartUp);
         QCOMPARE(second.size(), first.size());
         QVERIFY(second != first);
 

@@ -1,122 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FakeControls.h"
-#include "RecordingCanvas.h"
+#include "ForwardingCanvas.h"
+#include "RunHarness.h"
+#include "drawnRun.h"
 #include "raster/RasterCanvas.h"
-#include "run/runPathSum.h"
 #include "run/scene.h"
 #include "surface/colours.h"
-#include "surface/controlNames.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 using Op = RecordingCanvas::Op;
 using Call = RecordingCanvas::Call;
 
-constexpr Colour grey = Canvas::rgb(192, 192, 192);
-constexpr Colour darkGrey = Canvas::rgb(64, 64, 64);
-constexpr Colour green = Canvas::rgb(0, 255, 0);
-constexpr Colour black = Canvas::rgb(0, 0, 0);
-const float sourceY = static_cast<float>(581 / 2.9);
-
 // A canvas whose width changes every time it is read, as a window being resized would.
-class WideningCanvas final : public Canvas {
+class WideningCanvas final : public ForwardingCanvas {
   public:
-    void setUnit(Unit unit) override { inner.setUnit(unit); }
+    WideningCanvas() : ForwardingCanvas{&recording} {}
     float canvasWidth() const override { return widths.emplace_back(700.0f + widths.size()); }
-    void setPenWidth(std::int16_t width) override { inner.setPenWidth(width); }
-    void drawLine(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override {
-        inner.drawLine(x1, y1, x2, y2, colour);
-    }
-    void drawCircle(float x, float y, float radius, std::optional<Colour> colour) override {
-        inner.drawCircle(x, y, radius, colour);
-    }
-    void setFillStyle(FillStyle style) override { inner.setFillStyle(style); }
-    void setFillColor(Colour colour) override { inner.setFillColor(colour); }
 
-    RecordingCanvas inner;
+    RecordingCanvas recording;
     mutable std::vector<float> widths;
 };
-
-// FakeControls that also notes, for every write and change of visibility, how many canvas calls
-// came before it, so that control events can be placed among the drawing.
-class TracingControls final : public Controls {
-  public:
-    explicit TracingControls(const RecordingCanvas& canvas) : canvas_(canvas) {}
-
-    void setVisible(const QString& control, bool shown) override {
-        note(QStringLiteral("visible ") + control);
-        fake.setVisible(control, shown);
-    }
-    void setPosition(const QString& label, float left, float top) override {
-        note(QStringLiteral("position ") + label);
-        fake.setPosition(label, left, top);
-    }
-    QString getText(const QString& textBox) const override { return fake.getText(textBox); }
-    void setText(const QString& textBox, const QString& text) override {
-        note(QStringLiteral("text ") + textBox);
-        fake.setText(textBox, text);
-    }
-    bool isSelected(const QString& optionButton) const override {
-        return fake.isSelected(optionButton);
-    }
-    void select(const QString& optionButton) override { fake.select(optionButton); }
-    std::int16_t scrollValue(const QString& scrollBar) const override {
-        return fake.scrollValue(scrollBar);
-    }
-    void closeWindow() override { fake.closeWindow(); }
-
-    // Canvas calls made before the first event whose description starts with prefix.
-    std::size_t firstEvent(const QString& prefix) const {
-        for (const auto& [what, at] : events)
-            if (what.startsWith(prefix))
-                return at;
-        return SIZE_MAX;
-    }
-
-    FakeControls fake;
-    std::vector<std::pair<QString, std::size_t>> events;
-
-  private:
-    void note(const QString& what) { events.emplace_back(what, canvas_.calls.size()); }
-    const RecordingCanvas& canvas_;
-};
-
-// One run against recording fakes, with a busy wait that only counts.
-struct Run {
-    explicit Run(const QString& kinks, const QString& frequency, const QString& paths = "1") {
-        controls.fake.texts = {{ctl::nPocet, kinks},
-                               {ctl::nTrajektorie, paths},
-                               {ctl::nKmitocet, frequency},
-                               {ctl::nSpomaleni, "1"}};
-    }
-    void run() {
-        waits.clear();
-        RunContext ctx{canvas, controls, random,
-                       [this](std::int64_t) { waits.push_back(canvas.calls.size()); }};
-        runPathSum(ctx);
-    }
-
-    RecordingCanvas canvas;
-    TracingControls controls{canvas};
-    SeededRandom random;
-    std::vector<std::size_t> waits; // canvas calls made before each busy wait
-};
-
-bool isLine(const Call& call, Colour colour) {
-    return call.op == Op::DrawLine && call.colour == colour;
-}
 
 std::size_t indexOfResultant(const std::vector<Call>& calls) {
     std::size_t found = SIZE_MAX;
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (isLine(calls[i], green)) {
+        if (isLineOf(calls[i], green)) {
             if (found != SIZE_MAX)
                 return SIZE_MAX - 1; // more than one
             found = i;
@@ -136,13 +50,13 @@ class RunDriverTest : public QObject {
     void clearingPaintsItsTwoRegionsReadingTheWidthForEveryLine() {
         WideningCanvas canvas;
         clearDrawingRegions(canvas);
-        const std::vector<Call> lines = canvas.inner.lines();
+        const std::vector<Call> lines = canvas.recording.lines();
         QCOMPARE(lines.size(), std::size_t(351 + 581));
-        QCOMPARE(canvas.inner.calls.size(), lines.size());
+        QCOMPARE(canvas.recording.calls.size(), lines.size());
         QCOMPARE(canvas.widths.size(), std::size_t(351));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Call& line = lines[i];
-            QCOMPARE(line.colour, std::optional<Colour>(grey));
+            QCOMPARE(line.colour, std::optional<Colour>(backgroundGrey));
             const bool first = i < 351;
             const float y = first ? 280.0f + i : float(i - 351);
             QCOMPARE(line.y1, y);
@@ -173,7 +87,7 @@ class RunDriverTest : public QObject {
     }
 
     void runSetsPixelsClearsAndDrawsTheScene() {
-        Run r("2", "1");
+        RunHarness r("2", "1", "1");
         r.run();
         const std::vector<Call>& calls = r.canvas.calls;
         QVERIFY(calls.size() > 3 + 932 + 6);
@@ -184,7 +98,7 @@ class RunDriverTest : public QObject {
         QCOMPARE(calls[2].op, Op::SetPenWidth);
         QCOMPARE(calls[2].state.penWidth, 1);
         for (std::size_t i = 3; i < 3 + 932; ++i) {
-            QVERIFY(isLine(calls[i], grey));
+            QVERIFY(isLineOf(calls[i], backgroundGrey));
             QCOMPARE(calls[i].state.penWidth, 1);
         }
         QCOMPARE(calls[3].x2, r.canvas.width);
@@ -195,7 +109,7 @@ class RunDriverTest : public QObject {
         for (const auto& [call, x] : {std::pair{scene[1], 70.0f}, std::pair{scene[2], 400.0f}}) {
             QCOMPARE(call.op, Op::DrawCircle);
             QCOMPARE(call.x1, x);
-            QCOMPARE(call.y1, sourceY);
+            QCOMPARE(call.y1, sourceYf);
             QCOMPARE(call.radius, 5.0f);
             QCOMPARE(call.colour, std::optional<Colour>(darkGrey));
             QCOMPARE(call.state.penWidth, 3);
@@ -207,9 +121,9 @@ class RunDriverTest : public QObject {
         QCOMPARE(scene[4].op, Op::DrawLine);
         QCOMPARE(scene[4].colour, std::nullopt); // the foreground colour
         QCOMPARE(scene[4].x1, 70.0f);
-        QCOMPARE(scene[4].y1, sourceY);
+        QCOMPARE(scene[4].y1, sourceYf);
         QCOMPARE(scene[4].x2, 400.0f);
-        QCOMPARE(scene[4].y2, sourceY);
+        QCOMPARE(scene[4].y2, sourceYf);
 
         for (const Call& call : calls)
             if (call.op == Op::DrawLine || call.op == Op::DrawCircle)
@@ -217,10 +131,10 @@ class RunDriverTest : public QObject {
     }
 
     void laterRunsFillTheSceneRingsWithTheFillLeftBefore() {
-        Run r("8", "1");
+        RunHarness r("8", "1", "1");
         r.run();
         QCOMPARE(r.canvas.state().fillStyle, FillStyle::Solid);
-        r.canvas.setFillColor(Canvas::rgb(255, 0, 0)); // as a "Red" preview would
+        r.canvas.setFillColor(red); // as a "Red" preview would
         r.canvas.clear();
         r.run();
         const std::vector<Call> circles = r.canvas.circles();
@@ -228,12 +142,12 @@ class RunDriverTest : public QObject {
         for (const Call& ring : {circles[0], circles[1]}) {
             QCOMPARE(ring.colour, std::optional<Colour>(darkGrey));
             QCOMPARE(ring.state.fillStyle, FillStyle::Solid);
-            QCOMPARE(ring.state.fillColour, Canvas::rgb(255, 0, 0));
+            QCOMPARE(ring.state.fillColour, red);
         }
     }
 
     void phasesRunInTheirOrder() {
-        Run r("2", "1");
+        RunHarness r("2", "1", "1");
         r.run();
         const std::vector<Call>& calls = r.canvas.calls;
         const std::size_t sceneEnd = 3 + 932 + 5;
@@ -245,28 +159,31 @@ class RunDriverTest : public QObject {
         // Sampling: every kink (two a path, one path a corridor) and every corridor pause
         // waits, all between the scene and the resultant.
         QCOMPARE(r.waits.size(), std::size_t(80 * 2 + 80));
-        for (const std::size_t at : r.waits)
-            QVERIFY(at > sceneEnd && at <= resultant);
+        for (const auto& wait : r.waits)
+            QVERIFY(wait.callsBefore > sceneEnd && wait.callsBefore <= resultant);
         for (std::size_t i = sceneEnd; i < resultant; ++i)
-            QVERIFY(calls[i].op != Op::DrawLine || isLine(calls[i], black));
+            QVERIFY(calls[i].op != Op::DrawLine || isBlackLine(calls[i]));
 
         // The dispersion ratio is computed from the finished chain, then the chart is drawn,
         // then the captions are shown and the discs and the wave drawn.
-        const std::size_t ratio = r.controls.firstEvent(QStringLiteral("text nPomer"));
-        const std::size_t captions = r.controls.firstEvent(QStringLiteral("visible lab"));
+        const std::size_t ratio = r.controls.firstLogged(QStringLiteral("setText nPomer"));
+        const std::size_t captions = r.controls.firstLogged(QStringLiteral("setVisible lab"));
         QVERIFY(ratio > resultant);
         QVERIFY(captions > ratio);
         const auto chartGrid =
             std::find_if(calls.begin() + ratio, calls.begin() + captions, [](const Call& c) {
-                return isLine(c, black) && c.y1 == 240 && c.y2 == 240;
+                return isBlackLine(c) && c.y1 == 240 && c.y2 == 240;
             });
         QVERIFY(chartGrid != calls.begin() + captions);
         // The run leaves the fill to the end: until then it is whatever the canvas had.
         for (auto call = calls.begin(); call != chartGrid; ++call)
             QVERIFY(call->op != Op::SetFillStyle && call->op != Op::SetFillColor);
-        for (const auto& [what, at] : r.controls.events)
-            QVERIFY2(what.startsWith("text nHorizDelka") ? at < resultant : at >= ratio,
+        for (qsizetype i = 0; i < r.controls.log.size(); ++i) {
+            const QString& what = r.controls.log[i];
+            const std::size_t at = r.controls.loggedAt[std::size_t(i)];
+            QVERIFY2(what.startsWith("setText nHorizDelka") ? at < resultant : at >= ratio,
                      qPrintable(what));
+        }
         QCOMPARE(calls.back().op, Op::DrawCircle);
         QCOMPARE(calls.back().state.fillStyle, FillStyle::Solid);
     }
@@ -284,18 +201,6 @@ class RunDriverTest : public QObject {
                                                << "0,5" << QPointF(460, 300);
         QTest::newRow("0 kinks, red in English") << english << "0"
                                                  << "0.5" << QPointF(450, 250);
-        QTest::newRow("2 kinks, typed 2") << czech << "2"
-                                          << "2" << QPointF(0, 0);
-        QTest::newRow("1 kink, point in Czech") << czech << "1"
-                                                << "0.5" << QPointF(0, 0);
-        QTest::newRow("0 kinks, no number") << czech << "0"
-                                            << "abc" << QPointF(0, 0);
-        QTest::newRow("3 kinks, infinite") << english << "3"
-                                           << "1e999" << QPointF(0, 0);
-        QTest::newRow("5 kinks, typed 2") << czech << "5"
-                                          << "2" << QPointF(450, 380);
-        QTest::newRow("6 kinks, no number") << czech << "6"
-                                            << "nan" << QPointF(400, 380);
     }
     void chainStartsAtTheOriginOfItsTable() {
         QFETCH(QLocale, locale);
@@ -303,15 +208,11 @@ class RunDriverTest : public QObject {
         QFETCH(QString, frequency);
         QFETCH(QPointF, start);
         QLocale::setDefault(locale);
-        Run r(kinks, frequency);
+        RunHarness r(kinks, "1", frequency);
         r.run();
         const std::size_t resultant = indexOfResultant(r.canvas.calls);
         QVERIFY(resultant < r.canvas.calls.size());
         QCOMPARE(QPointF(r.canvas.calls[resultant].x1, r.canvas.calls[resultant].y1), start);
-        // Whatever the frequency text, nothing but finite numbers reaches the canvas.
-        for (const Call& call : r.canvas.calls)
-            for (const float value : {call.x1, call.y1, call.x2, call.y2, call.radius})
-                QVERIFY(std::isfinite(value));
     }
 };
 

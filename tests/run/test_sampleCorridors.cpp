@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "run/runPathSum.h"
+#include "drawnRun.h"
 #include "surface/numberText.h"
 
 #include <QLocale>
@@ -39,7 +39,7 @@ class SampleCorridorsTest : public QObject {
     void withoutKinksEveryPathIsTheStraightLine() {
         RunHarness run("0", "5", "1");
         run.random.setScript({0.9f, 0.1f, 0.5f});
-        runPathSum(run.ctx);
+        run.run();
 
         const auto paths = drawnPaths(run.canvas);
         QCOMPARE(paths.size(), std::size_t(400));
@@ -65,7 +65,7 @@ class SampleCorridorsTest : public QObject {
         QFETCH(int, kinks);
         RunHarness run(wholeText(kinks), "1", "1");
         run.random.setScript({0.25f, 0.75f, 0.5f});
-        runPathSum(run.ctx);
+        run.run();
 
         const QString perPath = QStringLiteral("d") + QStringLiteral("drd").repeated(kinks);
         QCOMPARE(run.random.operations, perPath.repeated(80));
@@ -85,7 +85,7 @@ class SampleCorridorsTest : public QObject {
         const double offset[] = {50, -49, 50, -49, 50, -49, 50, -49}; // 50 - m
         RunHarness run("8", "1", "1");
         run.random.setScript(pathScript(jitters, heights));
-        runPathSum(run.ctx);
+        run.run();
 
         const auto paths = drawnPaths(run.canvas);
         QCOMPARE(paths.size(), std::size_t(80));
@@ -141,7 +141,7 @@ class SampleCorridorsTest : public QObject {
         QFETCH(std::int64_t, pause);
         RunHarness run(wholeText(kinks), wholeText(paths), "1", slowdown);
         run.random.setScript({0.3f, 0.6f, 0.9f, 0.1f});
-        runPathSum(run.ctx);
+        run.run();
 
         std::vector<std::int64_t> expected;
         int pathOfRun = 0;

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson's worth of runs in one process: two hundred default runs with the delays off. Memory
 // must hold steady, and the dispersion chart must keep the marker of every run.
+#include "RunHarness.h"
 #include "raster/RasterCanvas.h"
-#include "run/RandomSource.h"
-#include "run/runPathSum.h"
-#include "support/FakeControls.h"
-#include "support/RecordingCanvas.h"
-#include "support/TeeCanvas.h"
-#include "surface/controlNames.h"
+#include "surface/colours.h"
 #include "surface/numberText.h"
 
 #include <QSet>
@@ -49,16 +45,9 @@ class SoakTest : public QObject {
   private slots:
     void twoHundredRunsKeepEveryMarkerAndTheirMemory() {
         RasterCanvas raster(QSize(800, 640));
-        RecordingCanvas recording;
-        TeeCanvas canvas(raster, recording);
-        FakeControls controls;
-        controls.texts = {{ctl::nPocet, wholeText(8)},
-                          {ctl::nTrajektorie, wholeText(100)},
-                          {ctl::nSpomaleni, wholeText(1)},
-                          {ctl::nKmitocet, wholeText(1)}};
-        controls.selected = {ctl::op8z, ctl::op100, ctl::opModry};
-        SeededRandom random;
-        RunContext ctx{canvas, controls, random, [](std::int64_t) {}};
+        RunHarness harness(wholeText(8), wholeText(100), wholeText(1), wholeText(1), &raster);
+        harness.controls.selected = {ctl::op8z, ctl::op100, ctl::opModry};
+        RecordingCanvas& recording = harness.canvas;
 
         const int runs = 200;
         QSet<QPoint> markerPixels; // blue where each run's marker was just drawn
@@ -66,13 +55,15 @@ class SoakTest : public QObject {
         for (int run = 1; run <= runs; ++run) {
             // The fakes keep a history of every call; only the program's memory is measured.
             recording.clear();
-            controls.textHistory.clear();
-            controls.log.clear();
-            runPathSum(ctx);
+            harness.controls.clearHistory();
+            harness.random.operations.clear();
+            harness.random.reseedValues.clear();
+            harness.waits.clear();
+            harness.run();
 
             std::vector<RecordingCanvas::Call> markers;
             for (const auto& c : recording.circles())
-                if (c.colour == Canvas::rgb(0, 0, 255) && c.radius == 2)
+                if (c.colour == blue && c.radius == 2)
                     markers.push_back(c);
             QCOMPARE(markers.size(), std::size_t{1});
             const QPoint centre(qRound(markers[0].x1), qRound(markers[0].y1));

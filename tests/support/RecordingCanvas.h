@@ -4,6 +4,7 @@
 
 #include "surface/Canvas.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,15 @@ class RecordingCanvas final : public Canvas {
             if (call.op == op)
                 result.push_back(call);
         return result;
+    }
+
+    // Whether every coordinate and radius the canvas was given is a finite number.
+    bool allFinite() const {
+        for (const Call& c : calls)
+            for (const float v : {c.x1, c.y1, c.x2, c.y2, c.radius})
+                if (!std::isfinite(v))
+                    return false;
+        return true;
     }
 
     float width = 1024; // what canvasWidth reports

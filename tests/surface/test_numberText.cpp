@@ -69,12 +69,17 @@ class NumberTextTest : public QObject {
         QVERIFY(ownDigits > 0);
     }
 
-    void readingATextThatIsNoFiniteNumberGivesZero_data() {
+    // The locale's reading, whatever sign or size; only a finite number is a number.
+    void aTextReadsAsTheFiniteNumberItWritesElseZero_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         const QLocale cs(QLocale::Czech, QLocale::Czechia);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("two") << cs << "2" << 2.0;
+        QTest::newRow("negative") << cs << "-1" << -1.0;
+        QTest::newRow("huge but finite") << en << "1e308" << 1e308;
+        QTest::newRow("comma in Czech") << cs << "0,5" << 0.5;
         QTest::newRow("empty") << en << "" << 0.0;
         QTest::newRow("letters") << en << "abc" << 0.0;
         QTest::newRow("infinity") << en << "inf" << 0.0;
@@ -83,18 +88,13 @@ class NumberTextTest : public QObject {
         QTest::newRow("point in Czech") << cs << "0.5" << 0.0;
         QTest::newRow("comma in English") << en << "0,5" << 0.0;
         QTest::newRow("grouped in English") << en << "1,000" << 0.0;
-        QTest::newRow("two") << cs << "2" << 2.0;
-        QTest::newRow("huge but finite") << en << "1e308" << 1e308;
-        QTest::newRow("negative") << cs << "-1" << -1.0;
     }
-    void readingATextThatIsNoFiniteNumberGivesZero() {
+    void aTextReadsAsTheFiniteNumberItWritesElseZero() {
         QFETCH(QLocale, locale);
         QFETCH(QString, text);
         QFETCH(double, value);
         QLocale::setDefault(locale);
-        const double read = textToNumber(text);
-        QVERIFY(std::isfinite(read));
-        QCOMPARE(read, value);
+        QCOMPARE(textToNumber(text), value);
     }
 };
 

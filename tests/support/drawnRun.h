@@ -2,12 +2,9 @@
 
 #pragma once
 
-#include "FakeControls.h"
 #include "RecordingCanvas.h"
-#include "ScriptedRandom.h"
-#include "run/RunContext.h"
-#include "run/RunState.h"
-#include "surface/controlNames.h"
+#include "run/sceneGeometry.h"
+#include "surface/colours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,47 +12,10 @@
 #include <numbers>
 #include <vector>
 
-// What a run talks to, made to be looked at afterwards: a recording canvas, fake controls that
-// hold the four settings, a scripted random source, and a busy wait that only notes how many
-// steps it was asked for and how many canvas calls had been made by then.
-struct RunHarness {
-    struct Wait {
-        std::int64_t steps;
-        std::size_t callsBefore;
-    };
+// Reading a run's drawing back from a recording canvas: its paths, its arrow chains and the
+// directions of its lines.
 
-    RunHarness(const QString& kinks, const QString& paths, const QString& frequency,
-               const QString& slowdown = QStringLiteral("1")) {
-        controls.texts[ctl::nPocet] = kinks;
-        controls.texts[ctl::nTrajektorie] = paths;
-        controls.texts[ctl::nKmitocet] = frequency;
-        controls.texts[ctl::nSpomaleni] = slowdown;
-    }
-    RunHarness(const RunHarness&) = delete;
-    RunHarness& operator=(const RunHarness&) = delete;
-
-    RecordingCanvas canvas;
-    FakeControls controls;
-    ScriptedRandom random;
-    std::vector<Wait> waits;
-    RunContext ctx{canvas, controls, random, [this](std::int64_t steps) {
-                       waits.push_back({steps, canvas.calls.size()});
-                   }};
-};
-
-// The fixed scene of every run, as the run driver lays it out.
-inline RunState sceneState(int kinks) {
-    RunState s;
-    s.baseY = 581;
-    s.sourceX = 70;
-    s.sourceY = s.baseY / 2.9;
-    s.detectorX = 400;
-    s.detectorY = s.sourceY;
-    s.segmentCount = kinks + 1;
-    return s;
-}
-
-inline const float sourceYf = static_cast<float>(581 / 2.9);
+inline const float sourceYf = static_cast<float>(scene::sourceY);
 
 struct Point {
     float x = 0;
@@ -86,8 +46,19 @@ inline double angleApart(double a, double b) {
     return std::abs(d);
 }
 
+inline bool isLineOf(const RecordingCanvas::Call& c, Colour colour) {
+    return c.op == RecordingCanvas::Op::DrawLine && c.colour == colour;
+}
 inline bool isBlackLine(const RecordingCanvas::Call& c) {
-    return c.op == RecordingCanvas::Op::DrawLine && c.colour == Colour{0};
+    return isLineOf(c, black);
+}
+
+inline std::vector<RecordingCanvas::Call> linesOf(const RecordingCanvas& canvas, Colour colour) {
+    std::vector<RecordingCanvas::Call> lines;
+    for (const auto& c : canvas.calls)
+        if (isLineOf(c, colour))
+            lines.push_back(c);
+    return lines;
 }
 
 // Every sampled path, as the points of its polyline in drawing order: a path is a run of black
@@ -141,7 +112,7 @@ inline std::vector<RecordingCanvas::Call> followChain(const RecordingCanvas& can
 
 inline bool isFootMarker(const RecordingCanvas::Call& c) {
     return c.op == RecordingCanvas::Op::DrawCircle && c.radius == 1 && c.y1 == 481 &&
-           c.colour == Canvas::rgb(64, 64, 64);
+           c.colour == darkGrey;
 }
 
 // The arrow chain of a corridor, looked for only among the calls of that corridor (after the
@@ -163,13 +134,4 @@ inline std::vector<RecordingCanvas::Call> corridorChain(const RecordingCanvas& c
         }
     }
     return followChain(canvas, {70.0f + 8 * corridor, 481}, 2, from, to);
-}
-
-// Whether every coordinate and radius the canvas was given is a finite number.
-inline bool allFinite(const RecordingCanvas& canvas) {
-    for (const auto& c : canvas.calls)
-        for (const float v : {c.x1, c.y1, c.x2, c.y2, c.radius})
-            if (!std::isfinite(v))
-                return false;
-    return true;
 }
