@@ -10,8 +10,12 @@
 
 namespace {
 
-// Input that reaches a top-level window before any widget sees it.
-bool isWindowInput(QEvent::Type type) {
+enum class Reaches { Nothing, Window, Anything };
+
+// Which receivers input of a type may reach first: a top-level window, before any widget sees
+// it; or, for input the toolkit delivers straight to a widget or an action (typed text composed
+// by an input method, shortcuts decided before the key reaches the window, drag and drop), any.
+Reaches inputReaches(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -28,24 +32,15 @@ bool isWindowInput(QEvent::Type type) {
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Input the toolkit delivers straight to a widget or an action: typed text composed by an input
-// method, shortcuts (decided before the key reaches the window), drag and drop.
-bool isDirectInput(QEvent::Type type) {
-    switch (type) {
+        return Reaches::Window;
     case QEvent::InputMethod:
     case QEvent::Shortcut:
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        return true;
+        return Reaches::Anything;
     default:
-        return false;
+        return Reaches::Nothing;
     }
 }
 
@@ -132,8 +127,9 @@ void InputHold::discard() {
 
 bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
+    const Reaches reaches = inputReaches(type);
     const bool input =
-        receiver->isWindowType() ? isWindowInput(type) || isDirectInput(type) : isDirectInput(type);
+        reaches == Reaches::Anything || (reaches == Reaches::Window && receiver->isWindowType());
     if (!input)
         return false;
     switch (rules_ ? rules_(receiver, event) : Verdict::Hold) {
