@@ -2,6 +2,7 @@
 // Run control in the real window: clicks, keys, drags and drops made while a run draws take
 // effect after it as at the idle window; Esc stops a run, P pauses and continues it.
 #include "XSession.h"
+#include "screenChecks.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,12 +18,8 @@ const QRect op1(24, 32, 33, 13);
 const QRect op0z(192, 32, 33, 17);
 const QRect op8z(280, 64, 25, 17);
 const QRect op100(104, 48, 41, 13);
-const QRect redOption(336, 40, 57, 13);
-const QRect blueOption(336, 64, 57, 13);
-const QRect frequencyDisplay(400, 56, 25, 11);
 const QRect scrollBar(448, 24, 121, 17);
 const QPoint startButton(672, 24);
-const QRect globalVectorCaption(368, 392, 129, 25);
 // Where a run draws, below the settings panel, and the corridors between source and detector.
 const QRect drawing(0, 100, 800, 540);
 const QRect corridorBand(100, 150, 280, 40);
@@ -30,18 +27,6 @@ const QRect dispersionChart(548, 60, 200, 190);
 // The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
 const QPoint thumbAtStart(470, 32);
 constexpr int slowdownDrag = 4;
-
-bool isInk(QColor c) {
-    return c.red() < 96 && c.green() < 96 && c.blue() < 96;
-}
-
-int countIn(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test) {
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += test(image.pixelColor(x, y));
-    return count;
-}
 
 // The dot in the middle of a selected option's circle.
 bool isSelected(const QImage& shot, const QRect& option) {

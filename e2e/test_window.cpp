@@ -2,6 +2,7 @@
 // The built program in a real X window: what a person sees at start-up, after "Red" and "Blue",
 // after a run started from the keyboard, and with the window not maximised.
 #include "XSession.h"
+#include "screenChecks.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,24 +33,8 @@ const Place shownAtStart[] = {
     {"HScroll1", {448, 24, 121, 17}},    {"cmdStart", {640, 8, 65, 32}},
     {"cmdKonec", {712, 8, 65, 33}},      {"labKlepnete", {112, 216, 369, 41}},
 };
-const QRect redOption(336, 40, 57, 13);
-const QRect blueOption(336, 64, 57, 13);
-const QRect frequencyDisplay(400, 56, 25, 11);
 const QRect cornuCaption(392, 304, 129, 19);
-const QRect globalVectorCaption(368, 392, 129, 25);
 const QRect axisPicture(504, 56, 41, 17);
-
-bool isInk(QColor c) {
-    return c.red() < 96 && c.green() < 96 && c.blue() < 96;
-}
-
-int countIn(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test) {
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += test(image.pixelColor(x, y));
-    return count;
-}
 
 int inkColumns(const QImage& image, const QRect& rect) {
     int columns = 0;
