@@ -90,7 +90,8 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
 
     // (a) The raster canvas alone: same run, same controls, nothing presented; and (b) the real
     // window, presenting as a run does. Taken in turns, so that a machine's drift touches both.
-    RasterCanvas canvas(window.canvas().image().size());
+    RasterCanvas canvas(window.canvas().imageSize());
+    canvas.resizeImage(window.canvas().imageSize(), window.canvas().image().devicePixelRatio());
     canvas.setClientSize(window.size());
     WindowControls controls(window, canvas);
     std::vector<double> raster;

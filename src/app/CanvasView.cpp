@@ -77,6 +77,16 @@ QRegion CanvasView::coveredByControls() {
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect, canvas_.image(), rect);
+    const QImage& image = canvas_.image();
+    // The image maps to the window's pixels by its own device pixel ratio, like the window: each
+    // device pixel is copied as it is.
+    const QRegion inImage = event->region() & QRect(QPoint(0, 0), canvas_.imageSize());
+    for (const QRect& rect : inImage) {
+        painter.setClipRect(rect);
+        painter.drawImage(QPoint(0, 0), image);
+    }
+    // Beyond the largest screen the image ends; nothing but the background is drawn there.
+    painter.setClipping(false);
+    for (const QRect& rect : event->region() - inImage)
+        painter.fillRect(rect, canvas_.backgroundColour());
 }

@@ -2,6 +2,7 @@
 
 #include "Window.h"
 
+#include "app/canvasImageSize.h"
 #include "app/destroyedWindow.h"
 #include "app/layout.h"
 #include "app/previewWave.h"
@@ -14,12 +15,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 #include <chrono>
@@ -28,15 +27,6 @@ namespace {
 
 // The client area when the window is not maximised.
 constexpr QSize restoredSize(782, 541);
-// A run draws down to y = 630 and right of x = 700, beyond the restored client area.
-constexpr QSize smallestImage(800, 640);
-
-QSize initialImageSize() {
-    QSize size = smallestImage;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.expandedTo(screen->size());
-    return size;
-}
 
 // Unwinds a run when the window is closed in the middle of it.
 struct RunAborted {};
@@ -53,7 +43,7 @@ bool isRunKey(const QKeyEvent& key) {
 } // namespace
 
 Window::Window()
-    : canvas_(initialImageSize()), controls_(*this, canvas_),
+    : canvas_(restoredSize), controls_(*this, canvas_),
       heldInput_([this](QObject* receiver, QEvent* event) { return duringRun(receiver, event); }) {
     setObjectName(ctl::frmLumiweave);
     setWindowTitle(windowCaption);
@@ -63,6 +53,7 @@ Window::Window()
     setAutoFillBackground(true);
     resize(restoredSize);
     canvas_.setClientSize(restoredSize);
+    fitCanvasToWindow();
 
     buildControls(*this);
     view_ = new CanvasView(canvas_, this);
@@ -234,9 +225,15 @@ bool Window::onDrawing(QPoint windowPoint) const {
 void Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     canvas_.setClientSize(size());
-    canvas_.ensureImageSize(size());
+    fitCanvasToWindow();
     if (view_)
         view_->setGeometry(rect());
+}
+
+void Window::fitCanvasToWindow() {
+    // Drawn at the window's own device pixels, so that on a zoomed or dense screen the drawing
+    // is as sharp as the controls.
+    canvas_.resizeImage(canvasImageSize(size(), largestScreenSize()), devicePixelRatioF());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

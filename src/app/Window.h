@@ -50,6 +50,7 @@ class Window final : public QWidget {
     std::chrono::nanoseconds serveWindowSystem();
     InputHold::Verdict duringRun(QObject* receiver, QEvent* event);
     bool onDrawing(QPoint windowPoint) const;
+    void fitCanvasToWindow();
 
     RasterCanvas canvas_;
     WindowControls controls_;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -25,8 +26,12 @@ QFont captionFont(int pixels) {
 
 } // namespace
 
-QImage dispersionAxisCaption() {
-    QImage image(captionSize, QImage::Format_RGB32);
+QImage dispersionAxisCaption(qreal devicePixelRatio) {
+    QImage image(QSize(static_cast<int>(std::ceil(captionSize.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(captionSize.height() * devicePixelRatio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    // The dither alternates device pixels, the finest a screen shows.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, (x + y) % 2 ? ditherDark : ditherLight);

@@ -200,7 +200,7 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     }
     case Kind::Picture: {
         auto* picture = new QLabel(parent);
-        picture->setPixmap(QPixmap::fromImage(dispersionAxisCaption()));
+        picture->setPixmap(QPixmap::fromImage(dispersionAxisCaption(parent->devicePixelRatioF())));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }

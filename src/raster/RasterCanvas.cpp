@@ -10,13 +10,25 @@
 #include <cmath>
 
 namespace {
+
 constexpr double twipsPerPixel = 15.0;
+
+// An image of size program pixels at devicePixelRatio, filled with colour. A QPainter opened on
+// it draws in program pixels.
+QImage deviceImage(QSize size, qreal devicePixelRatio, const QColor& colour) {
+    const QSize devicePixels(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                             static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
+    QImage image(devicePixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(colour);
+    return image;
 }
 
-RasterCanvas::RasterCanvas(QSize size, Colour background)
-    : image_(size, QImage::Format_RGB32), clientSize_(size), foreground_(buttonShadow),
-      background_(background), paintedTiles_(size) {
-    image_.fill(resolveColour(background_));
+} // namespace
+
+RasterCanvas::RasterCanvas(QSize size, Colour background, qreal devicePixelRatio)
+    : image_(deviceImage(size, devicePixelRatio, resolveColour(background))), imageSize_(size),
+      clientSize_(size), foreground_(buttonShadow), background_(background), paintedTiles_(size) {
     painter_ = std::make_unique<QPainter>(&image_);
 }
 
@@ -104,32 +116,36 @@ QRegion RasterCanvas::takePainted() {
     return paintedTiles_.take();
 }
 
+QColor RasterCanvas::backgroundColour() const {
+    return resolveColour(background_);
+}
+
 void RasterCanvas::setClientSize(QSize size) {
     clientSize_ = size;
 }
 
-void RasterCanvas::ensureImageSize(QSize size) {
-    const QSize wanted = image_.size().expandedTo(size);
-    if (wanted == image_.size())
+void RasterCanvas::resizeImage(QSize size, qreal devicePixelRatio) {
+    if (size == imageSize_ && devicePixelRatio == image_.devicePixelRatio())
         return;
     painter_->end();
-    QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(resolveColour(background_));
+    QImage resized = deviceImage(size, devicePixelRatio, resolveColour(background_));
     {
-        QPainter copy(&grown);
+        // Both images map to the program's pixels; at another ratio the kept picture is scaled.
+        QPainter copy(&resized);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
         copy.drawImage(0, 0, image_);
     }
-    image_ = std::move(grown);
+    image_ = std::move(resized);
+    imageSize_ = size;
     painter_->begin(&image_);
-    paintedTiles_.resize(wanted);
+    paintedTiles_.resize(size);
 }
 
 void RasterCanvas::wipe(const std::function<void(QPainter&)>& beneath) {
     painter_->end();
     image_.fill(resolveColour(background_));
     painter_->begin(&image_);
-    paintedTiles_.mark(0, 0, image_.width() - 1, image_.height() - 1);
+    paintedTiles_.mark(0, 0, imageSize_.width() - 1, imageSize_.height() - 1);
     if (beneath) {
         painter_->save();
         beneath(*painter_);

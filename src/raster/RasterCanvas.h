@@ -15,10 +15,13 @@
 
 // The canvas as a raster image that keeps every pixel drawn into it: aliased, opaque primitives,
 // single-precision coordinates, 15 twips to a pixel. Pixels never drawn show the window's
-// background and whatever was painted beneath the drawing.
+// background and whatever was painted beneath the drawing. Coordinates are the program's own
+// pixels; the image holds devicePixelRatio device pixels to each, so that on a zoomed or dense
+// screen a line of width 1 is drawn devicePixelRatio device pixels wide, not enlarged.
 class RasterCanvas final : public Canvas {
   public:
-    explicit RasterCanvas(QSize size, Colour background = backgroundGrey);
+    explicit RasterCanvas(QSize size, Colour background = backgroundGrey,
+                          qreal devicePixelRatio = 1);
     ~RasterCanvas() override;
 
     void setUnit(Unit unit) override;
@@ -37,27 +40,34 @@ class RasterCanvas final : public Canvas {
 
     // The client area the canvas stands for; canvasWidth follows its width.
     void setClientSize(QSize size);
-    // Grows the image (keeping its pixels) so that it covers at least size.
-    void ensureImageSize(QSize size);
+    // Makes the image cover size (in the program's pixels) at devicePixelRatio, keeping what is
+    // drawn where the old and the new image overlap.
+    void resizeImage(QSize size, qreal devicePixelRatio);
+    // The part of the client area the image covers, in the program's pixels.
+    QSize imageSize() const { return imageSize_; }
+    // What shows where nothing is drawn.
+    QColor backgroundColour() const;
     // Loses everything drawn: the background, then what lies beneath the drawing (if given).
     void wipe(const std::function<void(QPainter&)>& beneath = {});
 
+    // The image in device pixels; its devicePixelRatio maps them to the program's pixels.
     const QImage& image() const { return image_; }
     // Told that primitives were drawn: after the first since the painted area was last taken,
     // then after every 32 more, not after each, since a primitive costs about a microsecond.
     // Without a listener the painted area is not kept.
     void setPaintedListener(std::function<void()> listener);
-    // The device pixels the primitives drawn since the last call may have touched, in 16 px
-    // tiles; the painted area is empty afterwards.
+    // The pixels (the program's, not the device's) the primitives drawn since the last call may
+    // have touched, in 16 px tiles; the painted area is empty afterwards.
     QRegion takePainted();
 
   private:
     void preparePen(std::optional<Colour> colour);
-    // Keeps the device pixels a primitive within these bounds may have touched, and tells the
-    // listener when it is due.
+    // Keeps the pixels a primitive within these bounds may have touched, and tells the listener
+    // when it is due.
     void painted(double left, double top, double right, double bottom);
 
     QImage image_;
+    QSize imageSize_;
     std::unique_ptr<QPainter> painter_;
     QSize clientSize_;
     Unit unit_ = Unit::Twip;

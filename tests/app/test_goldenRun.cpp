@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Window.h"
+#include "support/zoomedPicture.h"
 #include "surface/controlNames.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -19,8 +21,12 @@ int differingPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+// The canvas as the window shows it: the image, and the background beyond it.
 QImage runPicture(Window& window) {
-    return window.canvas().image().copy(runArea).convertToFormat(QImage::Format_ARGB32);
+    QImage picture(runArea.size(), QImage::Format_ARGB32);
+    picture.fill(window.canvas().backgroundColour());
+    QPainter(&picture).drawImage(0, 0, window.canvas().image());
+    return picture;
 }
 
 } // namespace
@@ -59,6 +65,35 @@ class GoldenRunTest : public QObject {
         // The next run continues the random sequence and draws other paths.
         window.startRun();
         QVERIFY(differingPixels(golden, runPicture(window)) > 1000);
+    }
+    void zoomedRunDrawsTheGoldenPictureAtTheDevicesPixels() {
+        // The same first run on a canvas of two device pixels to each of the program's pixels.
+        Window window;
+        RasterCanvas zoomed(runArea.size(), Canvas::rgb(192, 192, 192), 2);
+        zoomed.setClientSize(window.size());
+        window.runOn(zoomed, {});
+        const QImage picture = zoomed.image();
+        QCOMPARE(picture.size(), runArea.size() * 2);
+        const QImage golden = QImage(QStringLiteral(LUMIWEAVE_GOLDEN_DIR "/default-run.png"))
+                                  .convertToFormat(QImage::Format_ARGB32);
+
+        // Drawn, not enlarged: no blended colour, and not every 2 x 2 block is of one colour.
+        const QSet<QRgb> goldenColours = coloursOf(golden);
+        QCOMPARE(coloursOf(picture) - goldenColours, QSet<QRgb>());
+        int mixedBlocks = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                mixedBlocks += picture.pixel(x, y) != picture.pixel(x + 1, y + 1);
+        QVERIFY2(mixedBlocks > 1000, qPrintable(QString::number(mixedBlocks)));
+
+        const PictureDifference difference = zoomedDifference(golden, picture, 2, runArea);
+        qInfo("reduced zoom 2 against zoom 1: %d pixels differ away from edges, %d of %d near "
+              "edges",
+              difference.awayFromEdges, difference.nearEdges, difference.edgePixels);
+        // Only the staircases of slanted lines and small circles differ, at 2 % of the pixels
+        // next to an edge; the same picture one pixel off would differ at 22 % of them.
+        QCOMPARE(difference.awayFromEdges, 0);
+        QVERIFY(difference.nearEdges * 20 <= difference.edgePixels);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Window.h"
+#include "app/layout.h"
 #include "pixels.h"
 #include "run/runPathSum.h"
 #include "run/scene.h"
@@ -64,9 +65,10 @@ class PictureKeptTest : public QObject {
         QCOMPARE(onScreen(window), before);
     }
 
-    void drawingBeyondASmallWindowShowsWhenItGrows() {
+    void drawingBeyondASmallWindowShowsWhenItGrowsAndTheImageNeverOutgrowsTheScreen() {
         Window window;
         QVERIFY(showAndWait(window));
+        const QSize screen = window.screen()->size();
         Canvas& canvas = window.canvas();
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(150, 500, 700, 500, red);
@@ -74,15 +76,27 @@ class PictureKeptTest : public QObject {
         window.resize(300, 250);
         QTRY_COMPARE(window.size(), QSize(300, 250));
         QCOMPARE(canvas.canvasWidth(), 300.0f);
+        // The image keeps everything the program can show, however small the window.
+        QCOMPARE(window.canvas().imageSize(), drawnExtent);
         canvas.drawLine(600, 450, 760, 450, blue); // beyond the small window
         window.canvasView().present();
 
-        window.resize(1000, 900); // beyond the screen and the image made at start-up
-        QTRY_COMPARE(window.size(), QSize(1000, 900));
-        QCOMPARE(canvas.canvasWidth(), 1000.0f);
-        canvas.drawLine(900, 850, 990, 850, red);
+        // Larger than the screen: the image stops at the screen's size, and what is drawn beyond
+        // it is not kept.
+        window.resize(screen.width() + 2200, screen.height() + 1700);
+        QTRY_COMPARE(window.size(), QSize(screen.width() + 2200, screen.height() + 1700));
+        QCOMPARE(canvas.canvasWidth(), float(screen.width() + 2200));
+        QCOMPARE(window.canvas().imageSize(), screen);
+        QCOMPARE(window.canvas().image().size(), screen);
+        canvas.drawLine(screen.width() - 100, 300, screen.width() + 190, 300, red);
+        window.canvasView().present();
+        const QImage large = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(large.pixel(screen.width() - 5, 300), qRgb(255, 0, 0));
+        QCOMPARE(large.pixel(screen.width() + 5, 300), grey);
+
         window.resize(300, 250);
         QTRY_COMPARE(window.size(), QSize(300, 250));
+        QCOMPARE(window.canvas().image().size(), drawnExtent);
         window.resize(1000, 900);
         QTRY_COMPARE(window.size(), QSize(1000, 900));
         window.repaint();
@@ -91,8 +105,11 @@ class PictureKeptTest : public QObject {
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.pixel(650, 500), qRgb(255, 0, 0));
         QCOMPARE(shown.pixel(700, 450), qRgb(0, 0, 255));
-        QCOMPARE(shown.pixel(950, 850), qRgb(255, 0, 0));
-        QCOMPARE(shown.pixel(950, 700), grey);
+        // The image shrank with the window: what lay beyond everything the program shows is
+        // gone, and the window shows the background beyond the image.
+        QCOMPARE(shown.pixel(drawnExtent.width() - 5, 300), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(screen.width() - 5, 300), grey);
+        QCOMPARE(shown.pixel(950, 850), grey);
     }
 
     void clearingReachesTheRightEdgeOfTheWindowAsItIsNow() {

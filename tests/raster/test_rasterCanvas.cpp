@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QSet>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -177,15 +178,21 @@ class RasterCanvasTest : public QObject {
         QVERIFY(painted > 1000);
     }
 
-    void growingTheImageKeepsItsPixelsAndWipingClearsThem() {
+    void resizingTheImageKeepsThePixelsBothSizesCoverAndWipingClearsThem() {
         RasterCanvas canvas(QSize(40, 40), unpainted);
         canvas.setUnit(Unit::Pixel);
         canvas.drawLine(5, 5, 30, 5, red);
-        canvas.ensureImageSize(QSize(100, 30));
-        QCOMPARE(canvas.image().size(), QSize(100, 40));
+        canvas.drawLine(5, 35, 30, 35, blue);
+        canvas.resizeImage(QSize(100, 30), 1);
+        QCOMPARE(canvas.image().size(), QSize(100, 30));
+        QCOMPARE(canvas.imageSize(), QSize(100, 30));
         QCOMPARE(pixelAt(canvas, 20, 5), opaque(red));
-        canvas.drawLine(90, 35, 95, 35, green); // the painter draws on the grown image
-        QCOMPARE(pixelAt(canvas, 92, 35), opaque(green));
+        canvas.drawLine(90, 25, 95, 25, green); // the painter draws on the new image
+        QCOMPARE(pixelAt(canvas, 92, 25), opaque(green));
+        // What lay beyond the smaller image is gone when it grows again.
+        canvas.resizeImage(QSize(100, 40), 1);
+        QVERIFY(untouched(canvas, 20, 35));
+        QCOMPARE(pixelAt(canvas, 20, 5), opaque(red));
         canvas.wipe();
         QVERIFY(paintedPixels(canvas).isEmpty());
         canvas.drawLine(5, 5, 30, 5, blue);
@@ -197,20 +204,29 @@ class RasterCanvasTest : public QObject {
         QTest::addColumn<QLineF>("line");
         QTest::addColumn<float>("radius"); // a circle at line's first point when not 0
         QTest::addColumn<bool>("filled");
-        QTest::newRow("short line") << 1 << QLineF(40, 40, 47, 43) << 0.f << false;
-        QTest::newRow("long diagonal") << 1 << QLineF(3, 5, 290, 190) << 0.f << false;
-        QTest::newRow("far shorter than a pixel, on a tile edge")
-            << 1 << QLineF(16, 16, 16.04, 16) << 0.f << false;
+        QTest::addColumn<qreal>("ratio"); // device pixels to a pixel of the program
+        const auto row = [](const char* name, int penWidth, QLineF line, float radius, bool filled,
+                            qreal ratio = 1) {
+            QTest::newRow(name) << penWidth << line << radius << filled << ratio;
+        };
+        row("short line", 1, QLineF(40, 40, 47, 43), 0, false);
+        row("long diagonal", 1, QLineF(3, 5, 290, 190), 0, false);
+        row("far shorter than a pixel, on a tile edge", 1, QLineF(16, 16, 16.04, 16), 0, false);
         // The pen reaches past the line's ends and the circle's radius, here into the next tile.
-        QTest::newRow("thick pen over a tile edge")
-            << 4 << QLineF(17.5, 40, 30, 40) << 0.f << false;
-        QTest::newRow("widest pen") << 32767 << QLineF(150, 100, 151, 100) << 0.f << false;
-        QTest::newRow("partly outside") << 2 << QLineF(-40, -10, 20, 30) << 0.f << false;
-        QTest::newRow("far outside, crossing") << 1 << QLineF(-1e30, 50, 1e30, 50) << 0.f << false;
-        QTest::newRow("small circle") << 1 << QLineF(64, 64, 0, 0) << 1.f << false;
-        QTest::newRow("thick circle over a tile edge") << 3 << QLineF(34, 50, 0, 0) << 2.f << false;
-        QTest::newRow("filled circle at the edge") << 1 << QLineF(295, 195, 0, 0) << 30.f << true;
-        QTest::newRow("negative radius") << 1 << QLineF(150, 100, 0, 0) << -20.f << false;
+        row("thick pen over a tile edge", 4, QLineF(17.5, 40, 30, 40), 0, false);
+        row("widest pen", 32767, QLineF(150, 100, 151, 100), 0, false);
+        row("partly outside", 2, QLineF(-40, -10, 20, 30), 0, false);
+        row("far outside, crossing", 1, QLineF(-1e30, 50, 1e30, 50), 0, false);
+        row("small circle", 1, QLineF(64, 64, 0, 0), 1, false);
+        row("thick circle over a tile edge", 3, QLineF(34, 50, 0, 0), 2, false);
+        row("filled circle at the edge", 1, QLineF(295, 195, 0, 0), 30, true);
+        row("negative radius", 1, QLineF(150, 100, 0, 0), -20, false);
+        // Zoomed: the primitive covers more device pixels, never more of the program's.
+        row("zoom 2, diagonal", 1, QLineF(3, 5, 290, 190), 0, false, 2);
+        row("zoom 2, thick pen over a tile edge", 4, QLineF(17.5, 40, 30, 40), 0, false, 2);
+        row("zoom 1.5, short line on a tile edge", 1, QLineF(16, 31.5, 16.04, 31.5), 0, false, 1.5);
+        row("zoom 1.5, thick circle over a tile edge", 3, QLineF(34, 50, 0, 0), 2, false, 1.5);
+        row("zoom 3, filled circle at the edge", 1, QLineF(295, 195, 0, 0), 30, true, 3);
     }
 
     void thePaintedRegionHoldsEveryPixelAPrimitiveChanges() {
@@ -220,7 +236,8 @@ class RasterCanvasTest : public QObject {
         QFETCH(QLineF, line);
         QFETCH(float, radius);
         QFETCH(bool, filled);
-        RasterCanvas canvas(QSize(300, 200), unpainted);
+        QFETCH(qreal, ratio);
+        RasterCanvas canvas(QSize(300, 200), unpainted, ratio);
         canvas.setUnit(Unit::Pixel);
         canvas.setPaintedListener([] {});
         canvas.takePainted();
@@ -232,7 +249,9 @@ class RasterCanvasTest : public QObject {
         else
             canvas.drawLine(line.x1(), line.y1(), line.x2(), line.y2(), red);
         const QRegion painted = canvas.takePainted();
-        const QList<QPoint> changed = paintedPixels(canvas);
+        QList<QPoint> changed; // in the program's pixels
+        for (const QPoint& device : paintedPixels(canvas))
+            changed << QPoint(int(device.x() / ratio), int(device.y() / ratio));
         QVERIFY(!changed.isEmpty());
         for (const QPoint& pixel : changed)
             QVERIFY2(
@@ -246,6 +265,58 @@ class RasterCanvasTest : public QObject {
         const int slack = std::min(penWidth, 300) + 2 * DirtyTiles::tileSize;
         QVERIFY(bounds.adjusted(-slack, -slack, slack, slack).contains(painted.boundingRect()));
         QVERIFY(canvas.takePainted().isEmpty());
+    }
+
+    void aZoomedCanvasDrawsAtTheDevicesPixelsWithThePenScaled_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("2") << qreal(2);
+        QTest::newRow("1.5") << qreal(1.5);
+        QTest::newRow("3") << qreal(3);
+    }
+
+    void aZoomedCanvasDrawsAtTheDevicesPixelsWithThePenScaled() {
+        QFETCH(qreal, ratio);
+        RasterCanvas canvas(QSize(100, 80), unpainted, ratio);
+        QCOMPARE(canvas.imageSize(), QSize(100, 80));
+        QCOMPARE(canvas.image().size(), QSize(qCeil(100 * ratio), qCeil(80 * ratio)));
+        canvas.setUnit(Unit::Pixel);
+        // A level line of width 1 and of width 3 at y = 20 and 50: ratio and 3 * ratio device
+        // rows (rounded to whole rows), no more.
+        canvas.drawLine(10, 20, 90, 20, red);
+        canvas.setPenWidth(3);
+        canvas.drawLine(10, 50, 90, 50, blue);
+        const auto rowsOf = [&](Colour colour) {
+            int rows = 0;
+            for (int y = 0; y < canvas.image().height(); ++y)
+                rows += pixelAt(canvas, int(50 * ratio), y) == opaque(colour);
+            return rows;
+        };
+        QVERIFY2(qAbs(rowsOf(red) - ratio) < 1, qPrintable(QString::number(rowsOf(red))));
+        QVERIFY2(qAbs(rowsOf(blue) - 3 * ratio) < 1, qPrintable(QString::number(rowsOf(blue))));
+        // Twips still come to 15 a pixel of the program, whatever the device.
+        canvas.setUnit(Unit::Twip);
+        QCOMPARE(canvas.canvasWidth(), 1500.0f);
+
+        // A slanted line's staircase has steps of one device pixel, not of ratio pixels, and
+        // aliased drawing leaves no colour but its own.
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(1);
+        canvas.drawLine(5, 60, 95, 77, green);
+        int stepsWithinAPixel = 0;
+        int previousTop = -1;
+        for (int x = int(10 * ratio); x < int(90 * ratio); ++x) {
+            int top = 0;
+            while (pixelAt(canvas, x, top) != opaque(green))
+                ++top;
+            if (previousTop >= 0 && top != previousTop && int(x / ratio) == int((x - 1) / ratio))
+                ++stepsWithinAPixel;
+            previousTop = top;
+        }
+        QVERIFY(stepsWithinAPixel > 0);
+        QSet<QRgb> colours;
+        for (const QPoint& p : paintedPixels(canvas))
+            colours << canvas.image().pixel(p);
+        QCOMPARE(colours, (QSet<QRgb>{opaque(red), opaque(blue), opaque(green)}));
     }
 
     void theListenerHearsOfTheFirstPrimitiveThenOfEvery32nd() {
@@ -274,7 +345,7 @@ class RasterCanvasTest : public QObject {
         canvas.takePainted();
         canvas.drawLine(-50, -50, -40, -40);
         QVERIFY(canvas.takePainted().isEmpty());
-        // Wiping or growing the image marks tiles without a primitive; the next primitive is
+        // Wiping or resizing the image marks tiles without a primitive; the next primitive is
         // still told of at once, or a handler drawing a few lines would not be presented.
         canvas.takePainted();
         canvas.wipe();
@@ -282,7 +353,7 @@ class RasterCanvasTest : public QObject {
         draw(1);
         QCOMPARE(told, 1);
         canvas.takePainted();
-        canvas.ensureImageSize(QSize(300, 300));
+        canvas.resizeImage(QSize(300, 300), 1);
         draw(1);
         QCOMPARE(told, 2);
     }
