@@ -2,8 +2,10 @@
 
 #include "XSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -42,6 +44,31 @@ XSession::~XSession() {
     stop(program_);
     stop(windowManager_);
     stop(server_);
+    QFile::remove(errorFile());
+}
+
+QString XSession::errorFile() const {
+    return QDir::temp().filePath(QStringLiteral("lumiweave-e2e-%1-%2.err")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(reinterpret_cast<quintptr>(this)));
+}
+
+QString XSession::programErrors() const {
+    QFile file(errorFile());
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+std::optional<double> XSession::programMemoryMb() const {
+    if (!program_ || program_->state() != QProcess::Running)
+        return std::nullopt;
+    QFile status(QStringLiteral("/proc/%1/status").arg(program_->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QRegularExpression resident(QStringLiteral("VmRSS:\\s*(\\d+) kB"));
+    const QRegularExpressionMatch match = resident.match(QString::fromLatin1(status.readAll()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble() / 1024;
 }
 
 bool XSession::fail(const QString& message) {
@@ -191,7 +218,7 @@ bool XSession::findWindow(int timeoutMs, bool expectMaximised) {
     return found;
 }
 
-bool XSession::launchProgram(bool expectMaximised) {
+bool XSession::launchProgram(bool expectMaximised, const QStringList& arguments) {
     QStringList failures;
     for (int attempt = 1; attempt <= attemptsToShowTheWindow; ++attempt) {
         stop(program_);
@@ -200,8 +227,8 @@ bool XSession::launchProgram(bool expectMaximised) {
         environment.insert(programVariables_);
         program_->setProcessEnvironment(environment);
         program_->setStandardOutputFile(QProcess::nullDevice());
-        program_->setStandardErrorFile(QProcess::nullDevice());
-        program_->start(QStringLiteral(LUMIWEAVE_BINARY), {});
+        program_->setStandardErrorFile(errorFile());
+        program_->start(QStringLiteral(LUMIWEAVE_BINARY), arguments);
         if (!program_->waitForStarted(serverTimeoutMs))
             return fail(QStringLiteral("%1 did not start").arg(LUMIWEAVE_BINARY));
         if (!findWindow(windowTimeoutMs, expectMaximised)) {

@@ -22,12 +22,16 @@ class XSession {
 
     bool startServer(QSize screen);
     bool startWindowManager();
-    // Launches the program and waits until its window is mapped and has painted. With a window
-    // manager the window must also be maximised; a window the manager failed to map or
-    // maximise is closed and launched again, a few times at most.
-    bool launchProgram(bool expectMaximised);
+    // Launches the program with arguments and waits until its window is mapped and has painted.
+    // With a window manager the window must also be maximised; a window the manager failed to
+    // map or maximise is closed and launched again, a few times at most.
+    bool launchProgram(bool expectMaximised, const QStringList& arguments = {});
     // Sets a variable in the environment of the program's later launches, such as its locale.
     void setProgramVariable(const QString& name, const QString& value);
+    // What the program has written to its standard error so far.
+    QString programErrors() const;
+    // The program's resident memory, in MiB, if it is running.
+    std::optional<double> programMemoryMb() const;
 
     // Where the window's client area lies on the screen.
     QRect clientArea() const { return client_; }
@@ -71,6 +75,7 @@ class XSession {
 
   private:
     QProcessEnvironment displayEnvironment() const;
+    QString errorFile() const;
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                int timeoutMs = 10000);
     bool findWindow(int timeoutMs, bool expectMaximised);

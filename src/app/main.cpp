@@ -3,14 +3,15 @@
 #include "app/Window.h"
 #include "app/applicationIdentity.h"
 #include "app/classicLook.h"
-
-#include <QApplication>
+#include "app/commandLine.h"
+#include "app/startApplication.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const StartOptions options = readCommandLine(argc, argv);
+    const auto app = startApplication(argc, argv, options.zoom);
     declareApplicationIdentity();
     applyClassicLook();
     Window window;
     window.showMaximized();
-    return app.exec();
+    return app->exec();
 }

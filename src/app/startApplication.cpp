@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "startApplication.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Room for the window manager's title bar above a maximised window's client area. The frame is
+// known only once a window is shown; title bars of common desktops are 20 to 38 px high.
+constexpr int titleBarAllowance = 32;
+
+// A message Qt gave while the application was being created, told once it exists.
+struct KeptMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+std::vector<KeptMessage> keptMessages;
+
+[[noreturn]] void endWithoutDisplay() {
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fflush(stdout);
+    if (display.isEmpty())
+        std::fputs("lumiweave: no display to open the window on: DISPLAY is not set\n", stderr);
+    else
+        std::fprintf(stderr, "lumiweave: cannot open the window: no display at DISPLAY=%s\n",
+                     display.constData());
+    std::fflush(stderr);
+    // Qt is half started: leave without running its clean-up.
+    std::_Exit(1);
+}
+
+// Qt ends the program (qFatal, then abort) when it finds no display to connect to.
+void keepOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg)
+        endWithoutDisplay();
+    keptMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+template <typename Application> std::unique_ptr<Application> create(int& argc, char** argv) {
+    const QtMessageHandler tell = qInstallMessageHandler(keepOrEnd);
+    auto application = std::make_unique<Application>(argc, argv);
+    qInstallMessageHandler(tell);
+    for (const KeptMessage& kept : keptMessages)
+        tell(kept.type, QMessageLogContext(kept.file, kept.line, kept.function, kept.category),
+             kept.text);
+    keptMessages.clear();
+    return application;
+}
+
+// The client area of a maximised window on the screen the window opens on, in the program's
+// pixels at zoom 1 (the desktop's own scaling applied).
+QSizeF maximisedClientArea(int argc, char** argv) {
+    // Qt takes its own options out of the arguments it is given; the application proper needs
+    // them as well.
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    const auto probe = create<QGuiApplication>(count, arguments.data());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return QSizeF(available.width(), available.height() - titleBarAllowance);
+}
+
+// The factor to start at: the one asked for, unless it is larger than the one that fits.
+double chosenFactor(int argc, char** argv, const Zoom& zoom) {
+    if (!zoom.fit && zoom.factor <= smallestZoom)
+        return zoom.factor;
+    const double fitting = fittingZoom(maximisedClientArea(argc, argv));
+    if (zoom.fit)
+        return fitting;
+    if (zoom.factor > fitting) {
+        std::fprintf(stderr,
+                     "lumiweave: zoom %s does not fit the screen; using %s, the largest that "
+                     "does\n",
+                     qPrintable(QString::number(zoom.factor)),
+                     qPrintable(QString::number(fitting)));
+        return fitting;
+    }
+    return zoom.factor;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
+                                               const std::optional<Zoom>& zoom) {
+    const double factor = zoom ? chosenFactor(argc, argv, *zoom) : 1;
+    if (factor != 1) {
+        // Qt scales every window, control, font and picture by QT_SCALE_FACTOR, read when the
+        // application is created; a factor the desktop set already is kept under the zoom.
+        bool set = false;
+        const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+        qputenv("QT_SCALE_FACTOR",
+                QByteArray::number(set && desktop > 0 ? desktop * factor : factor));
+    }
+    return create<QApplication>(argc, argv);
+}

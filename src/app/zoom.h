@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+// The zoom of the whole window: its size, every control and font, and the drawing, scaled
+// uniformly by one factor, for a projector. The program itself keeps computing in its own pixels.
+inline constexpr double smallestZoom = 1;
+inline constexpr double largestZoom = 4;
+// The steps in which the zoom that fits the screen is chosen.
+inline constexpr double zoomStep = 0.25;
+
+// The zoom asked for: a factor, or the largest one that fits the screen.
+struct Zoom {
+    bool fit = false;
+    double factor = 1; // unless fit
+};
+
+// A factor from smallestZoom to largestZoom written with a point or a comma before its
+// decimals ("1.5", "1,5"), whatever the locale; nothing for any other text.
+std::optional<double> zoomFromText(const QString& text);
+
+// The largest factor, in steps of zoomStep up to largestZoom, at which everything the program
+// shows fits clientArea, given in the program's pixels at zoom 1; smallestZoom if none larger
+// does.
+double fittingZoom(QSizeF clientArea);
