@@ -426,6 +426,32 @@ class WindowEndToEnd : public QObject {
         });
         QVERIFY2(iconPixels > 40, qPrintable(QString::number(iconPixels)));
     }
+
+    void growingFarBeyondTheScreenAndBackLeavesNoLargeImageBehind() {
+        XSession x;
+        QVERIFY2(x.startServer(screenSize) && x.launchProgram(false), qPrintable(x.error()));
+        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
+        const QImage before = settled(x, QRect(0, 0, 782, 541));
+        const std::optional<double> baseline = x.programMemoryMb();
+        QVERIFY(baseline);
+        // An image of 8000 x 8000 px would take 244 MiB. While the window is that large, the
+        // window system's copy of it does; it is given back when the window shrinks.
+        QVERIFY2(x.resizeTo(QSize(8000, 8000)), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return x.programMemoryMb().value_or(0) > *baseline + 150; }),
+                 "the program did not take the large size");
+        QVERIFY2(x.resizeTo(QSize(782, 541)), qPrintable(x.error()));
+        const QImage after = settled(x, QRect(0, 0, 782, 541));
+        QVERIFY(after == before);
+        double now = 0;
+        waitUntil(changeTimeoutMs, [&] {
+            now = x.programMemoryMb().value_or(0);
+            return now < *baseline + 50;
+        });
+        QVERIFY2(
+            now < *baseline + 50,
+            qPrintable(QStringLiteral("%1 MiB in use, %2 MiB before").arg(now).arg(*baseline)));
+    }
 };
 
 QTEST_GUILESS_MAIN(WindowEndToEnd)
