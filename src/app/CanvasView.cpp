@@ -78,15 +78,18 @@ QRegion CanvasView::coveredByControls() {
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& image = canvas_.image();
-    // The image maps to the window's pixels by its own device pixel ratio, like the window: each
-    // device pixel is copied as it is.
     const QRegion inImage = event->region() & QRect(QPoint(0, 0), canvas_.imageSize());
+    // The image has the window's device pixel ratio. Painted in device pixels, each of its pixels
+    // is copied as it is, the fastest way at any ratio.
+    const qreal ratio = image.devicePixelRatio();
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     for (const QRect& rect : inImage) {
-        painter.setClipRect(rect);
-        painter.drawImage(QPoint(0, 0), image);
+        const QRectF device(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+        painter.drawImage(device, image, device);
     }
+    painter.restore();
     // Beyond the largest screen the image ends; nothing but the background is drawn there.
-    painter.setClipping(false);
     for (const QRect& rect : event->region() - inImage)
         painter.fillRect(rect, canvas_.backgroundColour());
 }
