@@ -2,10 +2,11 @@
 // lumiweave-bench: what a run costs on this machine.
 //   (a) a run drawing into the raster canvas alone;
 //   (b) the same run in the real window, presented at display rate;
-// with delays off, for the default settings and for the lightest run; (c) the default run on the
-// raster canvas alone with the longest text the frequency box holds in place of "1"; then, with
-// delays on, the wall-clock length of the first path's kink delay and of one pause at the largest
-// slowdown.
+// with delays off, for the default settings and for the lightest run, and for the default settings
+// at zoom 2; (c) the default run on the raster canvas alone with the longest text the frequency
+// box holds in place of "1"; then, with delays on, the wall-clock length of the first path's kink
+// delay and of one pause at the largest slowdown; and the program's start-up against a bare
+// window's.
 // With --count it makes two default runs on the raster canvas alone and nothing else, for counting
 // the instructions a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'),
 // which the machine's load does not change; BENCHMARKS.md has the command.
@@ -13,16 +14,19 @@
 #include "app/Window.h"
 #include "app/WindowControls.h"
 #include "app/classicLook.h"
+#include "app/startApplication.h"
 #include "raster/RasterCanvas.h"
 #include "run/busyWork.h"
 #include "run/runPathSum.h"
 #include "run/sampleCorridors.h"
+#include "startUp.h"
 #include "surface/controlNames.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -144,7 +148,7 @@ double rasterSecondsWithFrequency(Window& window, const QString& text, int repea
     window.controls().select(ctl::op8z);
     window.controls().select(ctl::op100);
     window.controls().setText(ctl::nKmitocet, text);
-    RasterCanvas canvas(window.canvas().image().size());
+    RasterCanvas canvas(window.canvas().imageSize());
     canvas.setClientSize(window.size());
     WindowControls controls(window, canvas);
     std::vector<double> seconds;
@@ -158,6 +162,75 @@ double rasterSecondsWithFrequency(Window& window, const QString& text, int repea
     return median(seconds);
 }
 
+// The zoom-2 measurement runs in a process of its own, as Qt's scale factor holds for a whole
+// process: the bench started again with this argument.
+constexpr char zoomedPart[] = "--zoom-2-part";
+
+void printPlatform(const Window& window) {
+    std::printf("platform: %s, window %dx%d, screen %dx%d, device pixel ratio %g\n",
+                qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
+                window.screen()->size().width(), window.screen()->size().height(),
+                window.devicePixelRatioF());
+}
+
+const Settings defaultSettings{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100};
+
+void printCosts(const char* name, const Costs& c) {
+    std::printf("%s: %zu primitives; raster %.3f s (processor %.3f s), presented %.3f s, "
+                "ratio %.3f; first tenth %.3f us/primitive, last tenth %.3f us/primitive, "
+                "ratio %.3f\n",
+                name, c.primitives, c.rasterSeconds, c.rasterCpuSeconds, c.presentedSeconds,
+                c.ratio, c.firstTenthUs, c.lastTenthUs, c.lastTenthUs / c.firstTenthUs);
+}
+
+// The default run at zoom 2, in this process.
+int measureZoomed() {
+    Window window;
+    window.showMaximized();
+    waitUntilExposed(window);
+    printPlatform(window);
+    const Costs c = measure(window, defaultSettings, 21);
+    printCosts("zoom 2, default (8 kinks, 100 paths, blue)", c);
+    std::printf("present_over_raster_zoom2=%.3f\n", c.ratio);
+    return 0;
+}
+
+// The same, in a process of its own; its report is printed here. 0 if it failed.
+double zoomedRatio() {
+    QProcess part;
+    part.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    part.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(zoomedPart)});
+    if (!part.waitForFinished(600000))
+        return 0;
+    const QString report = QString::fromLocal8Bit(part.readAllStandardOutput());
+    std::printf("%s", qPrintable(report));
+    const QRegularExpressionMatch ratio =
+        QRegularExpression(QStringLiteral("present_over_raster_zoom2=([0-9.]+)")).match(report);
+    return ratio.hasMatch() ? ratio.captured(1).toDouble() : 0;
+}
+
+// The median time to the first frame of the program's window over that of a bare window of 50
+// Qt widgets, started the same way, in turns.
+double startUpRatio() {
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (int i = 0; i < 12; ++i) {
+        const std::optional<double> b = secondsToFirstFrame(QStringLiteral(BARE_WINDOW_BINARY));
+        const std::optional<double> p = secondsToFirstFrame(QStringLiteral(LUMIWEAVE_BINARY));
+        // The first pair warms the caches.
+        if (i == 0 || !b || !p)
+            continue;
+        bare.push_back(*b);
+        program.push_back(*p);
+    }
+    if (bare.empty())
+        return 0;
+    std::printf("start-up to the first frame: program %.1f ms, bare window of 50 widgets %.1f ms "
+                "(medians of %zu starts each, in turns)\n",
+                median(program) * 1e3, median(bare) * 1e3, bare.size());
+    return median(program) / median(bare);
+}
+
 double peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -167,25 +240,29 @@ double peakRssMb() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const bool zoomed = argc > 1 && qstrcmp(argv[1], zoomedPart) == 0;
+    const auto app = startApplication(
+        argc, argv, zoomed ? std::optional<Zoom>(Zoom{false, 2}) : std::optional<Zoom>());
+    applyClassicLook();
+    if (zoomed)
+        return measureZoomed();
     QCommandLineParser options;
     const QCommandLineOption countOnly(QStringLiteral("count"),
                                        QStringLiteral("Two default raster-only runs, untimed."));
     options.addOption(countOnly);
-    options.process(app);
-    applyClassicLook();
+    options.process(*app);
     Window window;
     if (options.isSet(countOnly)) {
         rasterSecondsWithFrequency(window, QStringLiteral("1"), 2);
         return 0;
     }
+    // Before a window of the bench's own covers the screen.
+    const double startUp = startUpRatio();
     window.showMaximized();
     waitUntilExposed(window);
-    std::printf("platform: %s, window %dx%d, screen %dx%d\n",
-                qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
-                window.screen()->size().width(), window.screen()->size().height());
+    printPlatform(window);
 
-    const Settings cases[] = {{"default (8 kinks, 100 paths, blue)", ctl::op8z, ctl::op100},
+    const Settings cases[] = {defaultSettings,
                               {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
     double defaultRaster = 0;
     double defaultRasterCpu = 0;
@@ -196,11 +273,7 @@ int main(int argc, char* argv[]) {
         const Costs c = measure(window, settings, 21);
         const double ratio = c.ratio;
         const double growth = c.lastTenthUs / c.firstTenthUs;
-        std::printf("%s: %zu primitives; raster %.3f s (processor %.3f s), presented %.3f s, "
-                    "ratio %.3f; first tenth %.3f us/primitive, last tenth %.3f us/primitive, "
-                    "ratio %.3f\n",
-                    settings.name, c.primitives, c.rasterSeconds, c.rasterCpuSeconds,
-                    c.presentedSeconds, ratio, c.firstTenthUs, c.lastTenthUs, growth);
+        printCosts(settings.name, c);
         // The lightest run is over in milliseconds: its ratio is reported beside the default
         // run's, which is the one the targets speak of.
         if (&settings == &cases[0]) {
@@ -260,10 +333,15 @@ int main(int argc, char* argv[]) {
                 "(target %.1f ms)\n",
                 firstDelay * 1e3, kinkTarget * 1e3, median(pauses) * 1e3, pauseTarget * 1e3);
 
+    const double peakMemory = peakRssMb();
+    window.hide();
+    const double zoomRatio = zoomedRatio();
+
     std::printf("summary: raster_default_s=%.3f raster_default_cpu_s=%.3f present_over_raster=%.3f "
                 "last_over_first_tenth=%.3f kink_delay_error_pct=%.2f pause_error_pct=%.2f "
-                "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f\n",
+                "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f "
+                "present_over_raster_zoom2=%.3f startup_over_bare=%.3f\n",
                 defaultRaster, defaultRasterCpu, defaultRatio, defaultGrowth, kinkError, pauseError,
-                peakRssMb(), lightRatio, longText);
+                peakMemory, lightRatio, longText, zoomRatio, startUp);
     return 0;
 }

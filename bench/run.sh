@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the benchmark in a real window: on the display if there is one, else under Xvfb.
+# Runs the benchmark in a real window: on the display if there is one, else under Xvfb, on a
+# screen large enough for the window at zoom 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=build/bench/lumiweave-bench
 if [[ -n "${DISPLAY:-}" ]]; then
     exec "$bench"
 fi
-exec xvfb-run -a -s "-screen 0 1280x800x24" "$bench"
+exec xvfb-run -a -s "-screen 0 2560x1600x24" "$bench"
