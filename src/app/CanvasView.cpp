@@ -4,10 +4,14 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 // About one frame of a fast display: presenting more often costs time and shows nothing more.
 constexpr qint64 presentIntervalNs = 8'000'000;
+// A present copies device pixels, four times as many at zoom 2: on a zoomed or dense screen
+// presents come less often, at most a frame of 60 Hz apart.
+constexpr qint64 longestPresentIntervalNs = 16'666'667;
 } // namespace
 
 CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
@@ -23,7 +27,9 @@ void CanvasView::setAfterPresent(std::function<void()> afterPresent) {
 }
 
 void CanvasView::painted() {
-    if (sincePresent_.nsecsElapsed() >= presentIntervalNs) {
+    const auto interval = std::min(static_cast<qint64>(presentIntervalNs * devicePixelRatioF()),
+                                   longestPresentIntervalNs);
+    if (sincePresent_.nsecsElapsed() >= interval) {
         present();
         return;
     }
