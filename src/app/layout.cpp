@@ -160,6 +160,21 @@ QFont fontOf(const FontChoice& design) {
     return font;
 }
 
+// The picture box of the dispersion chart's axis caption. The caption is drawn when the box is
+// first painted, at the device pixels of its screen: the box is hidden at start-up, and drawing
+// its glyphs then would only delay the window (by about 6 ms).
+class AxisCaptionBox final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (pixmap().isNull())
+            setPixmap(QPixmap::fromImage(dispersionAxisCaption(devicePixelRatioF())));
+        QLabel::paintEvent(event);
+    }
+};
+
 QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     const QString text = QString::fromUtf8(design.text);
     switch (design.kind) {
@@ -199,8 +214,7 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         return bar;
     }
     case Kind::Picture: {
-        auto* picture = new QLabel(parent);
-        picture->setPixmap(QPixmap::fromImage(dispersionAxisCaption(parent->devicePixelRatioF())));
+        auto* picture = new AxisCaptionBox(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }

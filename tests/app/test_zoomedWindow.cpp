@@ -8,6 +8,7 @@
 #include "surface/controlNames.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QtMath>
 
@@ -50,9 +51,12 @@ class ZoomedWindowTest : public QObject {
             window.canvasView().grab(part).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shownPart, drawn.copy(QRect(part.topLeft() * expected, part.size() * expected)));
 
-        // The axis caption is drawn at the device's pixels too.
-        auto* caption = window.findChild<QWidget*>(ctl::Picture3);
-        QCOMPARE(caption->grab().devicePixelRatio(), expected);
+        // The axis caption is drawn at the device's pixels too, once it is shown.
+        auto* caption = window.findChild<QLabel*>(ctl::Picture3);
+        caption->show();
+        caption->repaint();
+        QCOMPARE(caption->pixmap().devicePixelRatio(), expected);
+        QCOMPARE(caption->pixmap().size(), QSize(qCeil(39 * expected), qCeil(14 * expected)));
     }
 };
 
