@@ -12,6 +12,11 @@ constexpr qint64 presentIntervalNs = 8'000'000;
 // A present copies device pixels, four times as many at zoom 2: on a zoomed or dense screen
 // presents come less often, at most a frame of 60 Hz apart.
 constexpr qint64 longestPresentIntervalNs = 16'666'667;
+
+qint64 presentIntervalAt(qreal devicePixelRatio) {
+    return std::min(static_cast<qint64>(presentIntervalNs * devicePixelRatio),
+                    longestPresentIntervalNs);
+}
 } // namespace
 
 CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
@@ -19,6 +24,7 @@ CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent),
     // The image covers every pixel of the view: nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setPaintedListener([this] { painted(); });
+    presentInterval_ = presentIntervalAt(devicePixelRatioF());
     sincePresent_.start();
 }
 
@@ -27,9 +33,7 @@ void CanvasView::setAfterPresent(std::function<void()> afterPresent) {
 }
 
 void CanvasView::painted() {
-    const auto interval = std::min(static_cast<qint64>(presentIntervalNs * devicePixelRatioF()),
-                                   longestPresentIntervalNs);
-    if (sincePresent_.nsecsElapsed() >= interval) {
+    if (sincePresent_.nsecsElapsed() >= presentInterval_) {
         present();
         return;
     }
@@ -51,6 +55,7 @@ void CanvasView::present() {
         afterPresent_();
     // The interval counts from the end of a present, so presenting never takes the place of
     // drawing however long the window system keeps it.
+    presentInterval_ = presentIntervalAt(devicePixelRatioF());
     sincePresent_.restart();
 }
 

@@ -30,6 +30,8 @@ class CanvasView final : public QWidget {
     RasterCanvas& canvas_;
     bool flushQueued_ = false;
     QElapsedTimer sincePresent_;
+    // Set from the device pixel ratio at every present, not for every primitive.
+    qint64 presentInterval_ = 0;
     std::function<void()> afterPresent_;
     std::vector<QRect> coveringRects_;
     QRegion covered_;
