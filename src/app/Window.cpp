@@ -2,6 +2,7 @@
 
 #include "Window.h"
 
+#include "app/controlTooltips.h"
 #include "app/destroyedWindow.h"
 #include "app/layout.h"
 #include "app/previewWave.h"
@@ -79,6 +80,7 @@ Window::Window()
     auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
     canvas_.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
+    setControlTooltips(*this);
     closeWhenDestroyedByOthers(*this);
 }
 
