@@ -24,6 +24,8 @@ class LessonMenu final : public QObject {
         // The run's keys belong to the window; the menu names them.
         pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), Qt::Key_P);
         stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), Qt::Key_Escape);
+        connect(pause_, &QAction::triggered, this, [this] { window_.togglePause(); });
+        connect(stop_, &QAction::triggered, this, [this] { window_.stopRun(); });
         menu_->addSeparator();
         lessonEntry(QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"),
                     QKeySequence::Save, [this] { askAndSavePicture(window_); });
@@ -38,6 +40,8 @@ class LessonMenu final : public QObject {
         lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
                     [this] { showAbout(window_); });
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
+        // A run may end or pause while the menu is open.
+        connect(menu_, &QMenu::hovered, this, [this] { showState(); });
         window.installEventFilter(this);
     }
 
@@ -60,11 +64,14 @@ class LessonMenu final : public QObject {
 
   private:
     // The key is shown beside the text; the menu itself registers no shortcut.
+    static QString withKey(const QString& text, const QKeySequence& key) {
+        if (key.isEmpty())
+            return text;
+        return text + u'\t' + key.toString(QKeySequence::NativeText);
+    }
+
     QAction* entry(const QString& name, const QString& text, const QKeySequence& key) {
-        QString shown = text;
-        if (!key.isEmpty())
-            shown += u'\t' + key.toString(QKeySequence::NativeText);
-        QAction* action = menu_->addAction(shown);
+        QAction* action = menu_->addAction(withKey(text, key));
         action->setObjectName(name);
         return action;
     }
@@ -89,6 +96,9 @@ class LessonMenu final : public QObject {
 
     void showState() {
         const bool running = window_.runInProgress();
+        pause_->setText(withKey(window_.runPaused() ? QStringLiteral("Pokračovat")
+                                                    : QStringLiteral("Pozastavit"),
+                                Qt::Key_P));
         pause_->setEnabled(running);
         stop_->setEnabled(running);
         for (QAction* action : lessonEntries_)

@@ -72,8 +72,9 @@ class GoldenRunTest : public QObject {
     }
 
     // "Nová hodina" after runs that left their marks on the canvas's drawing state (a red run's
-    // solid red fill), the captions, the chart and the random source: with the default settings
-    // chosen again, the next run draws the picture of the first run after start-up.
+    // solid red fill), the captions, the chart and the random source, and a run stopped midway:
+    // with the default settings chosen again, the next run draws the picture of the first run
+    // after start-up.
     void aNewLessonDrawsTheFirstRunsPictureAgain() {
         Window window;
         window.controls().select(ctl::op3z);
@@ -84,6 +85,14 @@ class GoldenRunTest : public QObject {
         window.controls().select(ctl::op100);
         window.controls().select(ctl::opModry);
         window.startRun();
+        int delays = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 30)
+                window.stopRun();
+            serve();
+        });
+        QCOMPARE(window.lesson().runsStarted, 3);
+        QCOMPARE(window.lesson().markers.size(), size_t(2));
 
         window.findChild<QMenu*>(QStringLiteral("lessonMenu"))
             ->findChild<QAction*>(QStringLiteral("newLesson"))

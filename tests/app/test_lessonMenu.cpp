@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -96,8 +96,6 @@ class LessonMenuTest : public QObject {
                 serve();
                 shownDuringTheRun = menu.isVisible();
                 seen = entries(menu);
-                // A key of an entry that is off does nothing in a run.
-                emit window.findChild<QShortcut*>(QStringLiteral("newLessonKey"))->activated();
                 return;
             }
             if (++delaysAfterOpening == 3)
@@ -106,15 +104,79 @@ class LessonMenuTest : public QObject {
         QVERIFY(shownDuringTheRun);
         QCOMPARE(delaysAfterOpening, 3);
         QCOMPARE(seen, duringARun);
-        // The run ended normally and "Nová hodina" did not wipe its picture.
         QCOMPARE(window.lesson().markers.size(), size_t(1));
-        QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
 
         // After the run the same menu offers the lesson's entries again.
         rightClick(window, QPoint(300, 150));
         QTRY_VERIFY(lessonMenu(window).isVisible());
         QCOMPARE(entries(lessonMenu(window)), betweenRuns);
         lessonMenu(window).close();
+    }
+
+    // Like every key made during a run, Ctrl+N waits for the run's end: the run finishes and
+    // leaves its marker, then the lesson starts anew.
+    void theKeyOfAnEntryDuringARunTakesEffectAfterIt() {
+        Window window;
+        showActive(window);
+        window.controls().select(ctl::op1);
+        const QImage startUp = window.canvas().image();
+        int delays = 0;
+        int runsSeenAfterTheKey = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2)
+                QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+            serve();
+            if (delays == 3)
+                runsSeenAfterTheKey = window.lesson().runsStarted;
+        });
+        QCOMPARE(runsSeenAfterTheKey, 1);
+        QCOMPARE(window.lesson().runsStarted, 0);
+        QVERIFY(window.lesson().markers.empty());
+        QVERIFY(window.canvas().image() == startUp);
+    }
+
+    // Chosen with the mouse during a run: "Pozastavit" stands the run still, the same entry,
+    // now "Pokračovat", lets it go on, and "Zastavit běh" ends it without a marker.
+    void theMenuPausesContinuesAndStopsARun() {
+        Window window;
+        showActive(window);
+        window.controls().select(ctl::op1);
+        QMenu& menu = lessonMenu(window);
+        QAction* pause = menu.findChild<QAction*>(QStringLiteral("pause"));
+        QAction* stop = menu.findChild<QAction*>(QStringLiteral("stop"));
+        const auto choose = [&](QAction* action) {
+            rightClick(window, QPoint(300, 150));
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+        };
+        QStringList pauseTexts;
+        bool pausedWhileStanding = false;
+        int delays = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2) {
+                choose(pause);
+                pauseTexts << pause->text();
+                QTimer::singleShot(50, &window, [&] {
+                    pausedWhileStanding = window.runPaused();
+                    choose(pause);
+                    pauseTexts << pause->text();
+                });
+                // Stands still here until the timer continues the run.
+                QVERIFY(serve() >= std::chrono::milliseconds(40));
+                QVERIFY(!window.runPaused());
+            } else if (delays == 4) {
+                choose(stop);
+                serve();
+            }
+        });
+        QCOMPARE(pauseTexts, (QStringList{"Pozastavit\tP", "Pokračovat\tP"}));
+        QVERIFY(pausedWhileStanding);
+        QCOMPARE(delays, 4);
+        QVERIFY(!window.runInProgress());
+        QVERIFY(!menu.isVisible());
+        // Stopped: no marker, no captions.
+        QCOMPARE(window.lesson().runsStarted, 1);
+        QVERIFY(window.lesson().markers.empty());
+        QVERIFY(!window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
     }
 
     // The Menu key opens the menu too: the window system sends a keyboard context-menu request
