@@ -43,6 +43,7 @@ void setControlTooltips(QWidget& window) {
         // The names come from the program itself: a miss is a programming error.
         if (!control)
             qFatal("the window has no control named %s", tip.control);
-        control->setToolTip(QString::fromUtf8(tip.text));
+        // As rich text, a tip wraps into a few lines instead of one long one.
+        control->setToolTip(QStringLiteral("<p>%1</p>").arg(QString::fromUtf8(tip.text)));
     }
 }

@@ -73,9 +73,9 @@ objeví se Cornuova spirála a značka vystoupá.</li>
 <li><b>Barva světla.</b> 8 zlomů, 100 tras, jednou červené a jednou modré světlo. Červené
 světlo má dvakrát delší vlnu, šipky se otáčejí pomaleji a ruší se méně: jeho značka leží
 níž.</li>
-<li><b>Jednotlivé trasy.</b> 1 trasa v koridoru a posuvník úplně vpravo (End): běh trvá asi
-40 sekund a každou trasu, její šipku i sloupec je vidět zvlášť. Klávesou P běh pozastavíte,
-když chcete něco vysvětlit.</li>
+<li><b>Jednotlivé trasy.</b> 1 trasa v koridoru a posuvník úplně vpravo (klepněte na něj
+a stiskněte End): běh trvá asi 40 sekund a každou trasu, její šipku i sloupec je vidět zvlášť.
+Klávesou P běh pozastavíte, když chcete něco vysvětlit.</li>
 </ol>
 )");
 }

@@ -70,6 +70,12 @@ void askAndSavePicture(QWidget& window) {
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
     dialog->setDefaultSuffix(QStringLiteral("png"));
+    // Qt's own dialog speaks English unless its translations are installed.
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Uložit"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušit"));
     const QString suggested = suggestedPicturePath(now);
     dialog->setDirectory(QFileInfo(suggested).absolutePath());
     dialog->selectFile(QFileInfo(suggested).fileName());
