@@ -80,7 +80,8 @@ class LessonMenu final : public QObject {
     void lessonEntry(const QString& name, const QString& text, const QKeySequence& key,
                      const std::function<void()>& command) {
         const auto guarded = [this, command] {
-            // None of these belongs in a run; the menu shows them disabled then.
+            // None of these belongs in a run: the menu shows them disabled then, and a key made
+            // during a run is held and reaches here after it.
             if (!window_.runInProgress())
                 command();
         };

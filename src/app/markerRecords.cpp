@@ -69,13 +69,16 @@ QString describeRun(const MarkerRecord& record) {
              ratioForReading(record.ratioText));
 }
 
+double markerReach(const DispersionMarker& marker) {
+    // The dot reaches half the pen's width beyond its radius.
+    return marker.radius + marker.penWidth / 2.0 + pointingSlack;
+}
+
 std::vector<MarkerRecord> markersAt(const std::vector<MarkerRecord>& records, QPointF point) {
     std::vector<MarkerRecord> found;
     for (const MarkerRecord& record : records) {
         const DispersionMarker& m = record.marker;
-        // The dot reaches half the pen's width beyond its radius.
-        const double reach = m.radius + m.penWidth / 2.0 + pointingSlack;
-        if (QLineF(point, QPointF(m.x, m.y)).length() <= reach)
+        if (QLineF(point, QPointF(m.x, m.y)).length() <= markerReach(m))
             found.push_back(record);
     }
     return found;

@@ -28,6 +28,8 @@ std::optional<MarkerRecord> finishedRunRecord(int run, const Controls& controls)
 // "Běh 3: 8 zlomů, 100 tras, modré světlo, poměr 2,92".
 QString describeRun(const MarkerRecord& record);
 
+// How far from its centre a marker answers the pointer.
+double markerReach(const DispersionMarker& marker);
 // The records whose marker shows at this point of the canvas, in the order of their runs.
 std::vector<MarkerRecord> markersAt(const std::vector<MarkerRecord>& records, QPointF point);
 

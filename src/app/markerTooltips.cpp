@@ -25,14 +25,14 @@ class MarkerTooltips final : public QObject {
         if (found.empty())
             return false;
         QStringList lines;
-        QRect area;
+        QRectF area;
         for (const MarkerRecord& record : found) {
             lines << describeRun(record);
-            const QPoint centre(qRound(record.marker.x), qRound(record.marker.y));
-            area |= QRect(centre - QPoint(4, 4), QSize(9, 9));
+            const double reach = markerReach(record.marker);
+            area |= QRectF(record.marker.x - reach, record.marker.y - reach, 2 * reach, 2 * reach);
         }
         // The tip goes when the pointer leaves the markers it tells of.
-        QToolTip::showText(help->globalPos(), lines.join(u'\n'), &window_, area);
+        QToolTip::showText(help->globalPos(), lines.join(u'\n'), &window_, area.toAlignedRect());
         return true;
     }
 

@@ -5,8 +5,6 @@
 #include "app/Window.h"
 #include "surface/controlNames.h"
 
-#include <QRadioButton>
-
 namespace {
 
 // The captions and boxes that a run shows; hidden at start-up.
