@@ -2,6 +2,7 @@
 
 #include "app/Window.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -60,9 +61,7 @@ class ControlTooltipsTest : public QObject {
         QFETCH(QString, tipOf);
         QFETCH(QStringList, mentions);
         Window window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showActiveAndWait(window));
         auto* control = window.findChild<QWidget*>(hovered);
         QVERIFY(control);
         const QString tip = tipOver(*control);

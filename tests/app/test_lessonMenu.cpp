@@ -2,6 +2,7 @@
 
 #include "app/Window.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -51,12 +52,6 @@ const QStringList duringARun{
     QStringLiteral("O programu (off)"),
 };
 
-void showActive(Window& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 } // namespace
 
 class LessonMenuTest : public QObject {
@@ -67,7 +62,7 @@ class LessonMenuTest : public QObject {
 
     void aRightClickOnTheDrawingOpensTheMenuBetweenRuns() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         rightClick(window, QPoint(300, 150));
         QMenu& menu = lessonMenu(window);
         QTRY_VERIFY(menu.isVisible());
@@ -82,7 +77,7 @@ class LessonMenuTest : public QObject {
     // the run goes on drawing while it is shown.
     void duringARunOnlyTheRunsEntriesAreEnabled() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         QStringList seen;
         bool shownDuringTheRun = false;
@@ -117,7 +112,7 @@ class LessonMenuTest : public QObject {
     // leaves its marker, then the lesson starts anew.
     void theKeyOfAnEntryDuringARunTakesEffectAfterIt() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         const QImage startUp = window.canvas().image();
         int delays = 0;
@@ -139,7 +134,7 @@ class LessonMenuTest : public QObject {
     // now "Pokračovat", lets it go on, and "Zastavit běh" ends it without a marker.
     void theMenuPausesContinuesAndStopsARun() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         QMenu& menu = lessonMenu(window);
         QAction* pause = menu.findChild<QAction*>(QStringLiteral("pause"));
@@ -183,7 +178,7 @@ class LessonMenuTest : public QObject {
     // to the focused control, which leaves it to the window.
     void theMenuKeyOpensTheMenuOverTheWindow() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         QWidget* start = window.findChild<QWidget*>(ctl::cmdStart);
         QCOMPARE(QApplication::focusWidget(), start);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(),
@@ -198,7 +193,7 @@ class LessonMenuTest : public QObject {
     // The keys of the lesson's entries work without the menu.
     void f1OpensTheHelpAndItsKeyBringsItBack() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         QTest::keyClick(&window, Qt::Key_F1);
         auto* help = window.findChild<QDialog*>(QStringLiteral("helpWindow"));
         QVERIFY(help);
@@ -216,7 +211,7 @@ class LessonMenuTest : public QObject {
 
     void aboutNamesTheVersionTheLicenceTheAddressAndQt() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         lessonMenu(window).findChild<QAction*>(QStringLiteral("about"))->trigger();
         auto* box = window.findChild<QMessageBox*>(QStringLiteral("aboutBox"));
         QVERIFY(box);

@@ -5,6 +5,7 @@
 #include "app/newLesson.h"
 #include "support/FakeControls.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -25,12 +26,6 @@ FakeControls settings(const QString& kinks, const QString& paths, const QString&
     controls.texts[ctl::nKmitocet] = frequency;
     controls.texts[ctl::nPomer] = ratio;
     return controls;
-}
-
-void showActive(Window& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 // A run drawn without its delays, with the settings chosen as a user would.
@@ -134,7 +129,7 @@ class MarkerRecordsTest : public QObject {
     // light), one typed frequency leaves none but keeps its number, one lies apart.
     void hoveringAMarkerNamesEveryRunOnIt() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         runWith(window, ctl::op0z, ctl::opModry);
         auto* frequency = window.findChild<QLineEdit*>(ctl::nKmitocet);

@@ -2,6 +2,7 @@
 
 #include "app/Window.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,12 +11,6 @@
 #include <QTest>
 
 namespace {
-
-void showActive(Window& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 // The window's own widgets that are shown, by name.
 QStringList shownControls(Window& window) {
@@ -47,14 +42,14 @@ class NewLessonTest : public QObject {
     // canvas, no caption of a diagram, an empty chart, "Start" focused. The settings stay.
     void ctrlNReturnsToTheStartUpPictureAndKeepsTheSettings() {
         Window fresh;
-        showActive(fresh);
+        QVERIFY(showActiveAndWait(fresh));
         const QImage startUpCanvas = fresh.canvas().image();
         const QStringList startUpControls = shownControls(fresh);
         const QImage startUpPicture = fresh.grab().toImage();
         fresh.close();
 
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op8z);
         window.controls().select(ctl::op1);
         window.runOn(window.canvas(), {}); // the Cornu caption too
@@ -94,7 +89,7 @@ class NewLessonTest : public QObject {
             expected.push_back(startUp.next());
 
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         window.runOn(window.canvas(), {});
         QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);

@@ -3,6 +3,7 @@
 #include "app/Window.h"
 #include "app/windowPicture.h"
 #include "surface/controlNames.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,12 +16,6 @@
 #include <QTest>
 
 namespace {
-
-void showActive(Window& window) {
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -70,7 +65,7 @@ class WindowPictureTest : public QObject {
     // picture, the controls and the drawing as they are seen.
     void savingWritesTheWindowsPictureAsPng() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         window.runOn(window.canvas(), {});
         const QImage seen = comparable(window.grab().toImage());
@@ -122,7 +117,7 @@ class WindowPictureTest : public QObject {
         const QString path = QDir(folder).filePath(QStringLiteral("lesson.png"));
 
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         const QImage canvasBefore = window.canvas().image();
         entry(window, "savePicture").trigger();
         QFileDialog* dialog = saveDialog(window);
@@ -159,7 +154,7 @@ class WindowPictureTest : public QObject {
 
     void copyingPutsThePictureOnTheClipboard() {
         Window window;
-        showActive(window);
+        QVERIFY(showActiveAndWait(window));
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         const QImage copied = QGuiApplication::clipboard()->image();
