@@ -4,6 +4,7 @@
 // runs and during one), Ctrl+S writing the picture under a typed name, F1's help window, and the
 // tooltips of a control and of a dispersion marker.
 #include "XSession.h"
+#include "screenChecks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,27 +16,12 @@ namespace {
 constexpr QSize screenSize(1280, 800);
 constexpr int changeTimeoutMs = 10000;
 constexpr int runTimeoutMs = 60000;
-const QColor grey(192, 192, 192);
 
 const QPoint startButton(672, 24);
 const QRect op0z(192, 32, 33, 17);
-const QRect globalVectorCaption(368, 392, 129, 25);
 const QPoint scrollBarRightArrow(562, 32);
 // A blank stretch of the drawing, away from every control and from what a run draws.
 const QPoint blankDrawing(600, 450);
-
-bool isInk(QColor c) {
-    return c.red() < 96 && c.green() < 96 && c.blue() < 96;
-}
-
-int countIn(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test) {
-    int count = 0;
-    const QRect inside = rect & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += test(image.pixelColor(x, y));
-    return count;
-}
 
 // The smallest rectangle holding every pixel that differs between two shots.
 QRect changedArea(const QImage& before, const QImage& after) {
