@@ -3,8 +3,11 @@
 #include "Window.h"
 
 #include "app/canvasImageSize.h"
+#include "app/controlTooltips.h"
 #include "app/destroyedWindow.h"
 #include "app/layout.h"
+#include "app/lessonMenu.h"
+#include "app/markerTooltips.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
@@ -65,12 +68,21 @@ Window::Window()
 
     connectHandlers();
     loadSettings(controls_);
-    // What the loading drew is never seen: the window opens with an empty canvas, the prompt
-    // painted on it so that a run's clearing paints over it.
+    // What the loading drew is never seen: the window opens with an empty canvas.
+    wipeToPrompt();
+    findChild<QWidget*>(ctl::cmdStart)->setFocus();
+
+    installLessonMenu(*this);
+    setControlTooltips(*this);
+    installMarkerTooltips(*this);
+    closeWhenDestroyedByOthers(*this);
+}
+
+void Window::wipeToPrompt() {
+    // The prompt is painted on the canvas so that a run's clearing paints over it.
     auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
     canvas_.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
-    findChild<QWidget*>(ctl::cmdStart)->setFocus();
-    closeWhenDestroyedByOthers(*this);
+    view_->update();
 }
 
 Window::~Window() {
@@ -123,8 +135,12 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
                        work(steps, serve);
                    }};
     heldInput_.start();
+    const int run = ++lesson_.runsStarted;
     try {
         runPathSum(ctx);
+        // Only a run that ends normally put its marker on the chart.
+        if (auto record = finishedRunRecord(run, controls_))
+            lesson_.markers.push_back(*record);
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.

@@ -5,6 +5,7 @@
 #include "app/CanvasView.h"
 #include "app/InputHold.h"
 #include "app/WindowControls.h"
+#include "app/markerRecords.h"
 #include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
 #include "run/busyWork.h"
@@ -37,7 +38,11 @@ class Window final : public QWidget {
     // A run drawing on canvas (the window's own, or one that forwards to it), with work doing its
     // delays (none when empty). Whatever a delay holds back is put on the screen before it.
     void runOn(Canvas& canvas, const DelayWork& work);
-    RandomSource& random() { return random_; }
+    SeededRandom& random() { return random_; }
+    // The runs of the lesson so far and the markers they left.
+    LessonLog& lesson() { return lesson_; }
+    // An empty canvas with the prompt painted on it, as the window opens.
+    void wipeToPrompt();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,6 +60,7 @@ class Window final : public QWidget {
     RasterCanvas canvas_;
     WindowControls controls_;
     SeededRandom random_;
+    LessonLog lesson_;
     CanvasView* view_ = nullptr;
     InputHold heldInput_;
     bool running_ = false;

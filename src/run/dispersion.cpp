@@ -31,6 +31,25 @@ QString ratioText(std::optional<double> ratio) {
     return ratio ? realText(*ratio) : QStringLiteral("nedefinováno");
 }
 
+std::optional<DispersionMarker> dispersionMarker(double kinks, double ratio, Light light) {
+    DispersionMarker marker{scene::detectorX + 150 + 20 * kinks, 325 - 85 * ratio, 0, 0, 0};
+    switch (light) {
+    case Light::Blue:
+        marker.penWidth = 4;
+        marker.radius = 2;
+        marker.colour = blue;
+        return marker;
+    case Light::Red:
+        marker.penWidth = 3;
+        marker.radius = 1;
+        marker.colour = red;
+        return marker;
+    case Light::Other: // no global chain, so no ratio to plot
+        break;
+    }
+    return std::nullopt;
+}
+
 void drawDispersionChart(Canvas& canvas, RunSettings& settings, std::optional<double> ratio) {
     const double left = scene::detectorX + 145;
     const double right = scene::detectorX + 320;
@@ -46,28 +65,12 @@ void drawDispersionChart(Canvas& canvas, RunSettings& settings, std::optional<do
         canvas.drawLine(x, 245, x, 75, black);
     }
 
-    int penWidth = 0;
-    float radius = 0;
-    Colour colour = 0;
-    switch (settings.light()) {
-    case Light::Blue:
-        penWidth = 4;
-        radius = 2;
-        colour = blue;
-        break;
-    case Light::Red:
-        penWidth = 3;
-        radius = 1;
-        colour = red;
-        break;
-    case Light::Other: // no global chain, so no ratio to plot
+    const Light light = settings.light();
+    if (light == Light::Other || !ratio) // no global chain, or no ratio to plot
         return;
-    }
-    if (!ratio)
-        return;
-    const double kinks = settings.kinks();
-    canvas.setPenWidth(static_cast<std::int16_t>(penWidth));
-    canvas.drawCircle(static_cast<float>(axisX + 20 * kinks), static_cast<float>(325 - 85 * *ratio),
-                      radius, colour);
+    const auto marker = dispersionMarker(settings.kinks(), *ratio, light);
+    canvas.setPenWidth(marker->penWidth);
+    canvas.drawCircle(static_cast<float>(marker->x), static_cast<float>(marker->y), marker->radius,
+                      marker->colour);
     canvas.setPenWidth(1);
 }

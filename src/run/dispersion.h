@@ -17,6 +17,17 @@ std::optional<double> dispersionRatio(const RunState& state);
 // nPomer's text after a run: the ratio's number text, or a word for no ratio.
 QString ratioText(std::optional<double> ratio);
 
+// A run's marker on the chart: a dot of the light's colour in the kink count's column, as high
+// as the ratio. A typed light draws no global chain and so has no marker.
+struct DispersionMarker {
+    double x;
+    double y;
+    float radius;
+    std::int16_t penWidth;
+    Colour colour;
+};
+std::optional<DispersionMarker> dispersionMarker(double kinks, double ratio, Light light);
+
 // The chart's grid and, given a ratio and a light, this run's marker; the markers of earlier
 // runs stay.
 void drawDispersionChart(Canvas& canvas, RunSettings& settings, std::optional<double> ratio);

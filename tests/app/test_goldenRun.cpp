@@ -5,6 +5,7 @@
 #include "surface/controlNames.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 
@@ -29,6 +30,27 @@ QImage runPicture(Window& window) {
     return picture;
 }
 
+QImage goldenPicture() {
+    return QImage(QStringLiteral(LUMIWEAVE_GOLDEN_DIR "/default-run.png"))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// Fails with the number of differing pixels, and keeps the picture beside the test as name.
+void compareWithGolden(const QImage& actual, const QString& name) {
+    const QImage golden = goldenPicture();
+    QVERIFY2(!golden.isNull(), "no golden image: run once with LUMIWEAVE_UPDATE_GOLDEN=1");
+    QCOMPARE(golden.size(), actual.size());
+    const int differing = differingPixels(golden, actual);
+    if (differing != 0) {
+        const QString actualPath = QDir(QStringLiteral(LUMIWEAVE_ACTUAL_DIR)).filePath(name);
+        actual.save(actualPath);
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from the golden image; this run's "
+                                        "picture is in %2")
+                             .arg(differing)
+                             .arg(actualPath)));
+    }
+}
+
 } // namespace
 
 // The random source starts from a fixed state, so the first run after start-up always draws the
@@ -48,23 +70,41 @@ class GoldenRunTest : public QObject {
             QVERIFY(actual.save(goldenPath));
             qInfo("wrote %s", qPrintable(goldenPath));
         }
-        const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!golden.isNull(), "no golden image: run once with LUMIWEAVE_UPDATE_GOLDEN=1");
-        QCOMPARE(golden.size(), actual.size());
-        const int differing = differingPixels(golden, actual);
-        if (differing != 0) {
-            const QString actualPath =
-                QDir(QStringLiteral(LUMIWEAVE_ACTUAL_DIR)).filePath("default-run.actual.png");
-            actual.save(actualPath);
-            QFAIL(qPrintable(QStringLiteral("%1 pixels differ from the golden image; this run's "
-                                            "picture is in %2")
-                                 .arg(differing)
-                                 .arg(actualPath)));
-        }
+        compareWithGolden(actual, QStringLiteral("default-run.actual.png"));
 
         // The next run continues the random sequence and draws other paths.
         window.startRun();
-        QVERIFY(differingPixels(golden, runPicture(window)) > 1000);
+        QVERIFY(differingPixels(goldenPicture(), runPicture(window)) > 1000);
+    }
+
+    // "Nová hodina" after runs that left their marks on the canvas's drawing state (a red run's
+    // solid red fill), the captions, the chart and the random source, and a run stopped midway:
+    // with the default settings chosen again, the next run draws the picture of the first run
+    // after start-up.
+    void aNewLessonDrawsTheFirstRunsPictureAgain() {
+        Window window;
+        window.controls().select(ctl::op3z);
+        window.controls().select(ctl::op5);
+        window.controls().select(ctl::opCerveny);
+        window.startRun();
+        window.controls().select(ctl::op8z);
+        window.controls().select(ctl::op100);
+        window.controls().select(ctl::opModry);
+        window.startRun();
+        int delays = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 30)
+                window.stopRun();
+            serve();
+        });
+        QCOMPARE(window.lesson().runsStarted, 3);
+        QCOMPARE(window.lesson().markers.size(), size_t(2));
+
+        window.findChild<QMenu*>(QStringLiteral("lessonMenu"))
+            ->findChild<QAction*>(QStringLiteral("newLesson"))
+            ->trigger();
+        window.startRun();
+        compareWithGolden(runPicture(window), QStringLiteral("after-new-lesson.actual.png"));
     }
     void zoomedRunDrawsTheGoldenPictureAtTheDevicesPixels() {
         // The same first run on a canvas of two device pixels to each of the program's pixels.

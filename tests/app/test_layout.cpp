@@ -255,8 +255,11 @@ class LayoutTest : public QObject {
 
     void theWindowHasExactlyTheDesignedControls() {
         QStringList names;
+        // The drawing's menu (and the dialogs it opens) are windows of their own, not controls
+        // on the window.
         for (const QWidget* widget : window->findChildren<QWidget*>())
-            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_") &&
+                !widget->isWindow())
                 names << widget->objectName();
         names.sort();
         QStringList expected;

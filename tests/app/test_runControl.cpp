@@ -216,7 +216,7 @@ class RunControlTest : public QObject {
             if (++delays == 2) {
                 key(window, pauseKey);
                 const int atPause = primitives(recording);
-                QTimer::singleShot(150, &window, [&] {
+                QTimer::singleShot(150, &window, [&, atPause] {
                     pausedSeen = window.runPaused();
                     titleWhilePaused = window.windowTitle();
                     primitivesWhilePaused = primitives(recording) - atPause;

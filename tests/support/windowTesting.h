@@ -17,6 +17,13 @@
     return QTest::qWaitForWindowExposed(&window);
 }
 
+// Shows the window and waits until it is the active window, which keys and tooltips need.
+[[nodiscard]] inline bool showActiveAndWait(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // What the window shows on its screen: the platform's copy of the window, not a fresh rendering.
 inline QImage onScreen(QWidget& window) {
     return window.screen()

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The lesson's tools in the real window: the menu a right click opens on the drawing (between
+// runs and during one), Ctrl+S writing the picture under a typed name, F1's help window, and the
+// tooltips of a control and of a dispersion marker.
+#include "XSession.h"
+#include "screenChecks.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+constexpr QSize screenSize(1280, 800);
+constexpr int changeTimeoutMs = 10000;
+constexpr int runTimeoutMs = 60000;
+
+const QPoint startButton(672, 24);
+const QRect op0z(192, 32, 33, 17);
+const QPoint scrollBarRightArrow(562, 32);
+// A blank stretch of the drawing, away from every control and from what a run draws.
+const QPoint blankDrawing(600, 450);
+
+// The smallest rectangle holding every pixel that differs between two shots.
+QRect changedArea(const QImage& before, const QImage& after) {
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+QString point(XSession& x, QPoint clientPoint) {
+    const QPoint p = x.onScreen(clientPoint);
+    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
+}
+
+bool rightClick(XSession& x, QPoint clientPoint) {
+    return x.xdotool(
+        QStringLiteral("mousemove --sync %1 click 3").arg(point(x, clientPoint)).split(' '));
+}
+
+// The first shot whose area differs from before's and then holds still.
+QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
+    waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
+    QImage previous = x.shot(), now;
+    waitUntil(changeTimeoutMs, [&] {
+        now = x.shot();
+        const bool still = now.copy(where) == previous.copy(where);
+        previous = now;
+        return still;
+    });
+    return now;
+}
+
+// The rows of text in a menu, top to bottom: runs of pixel rows holding ink, an accent above a
+// letter (a gap of a pixel or two) counted with its row.
+std::vector<QRect> textRows(const QImage& shot, const QRect& menu,
+                            const std::function<bool(QColor)>& ink) {
+    std::vector<QRect> rows;
+    for (int y = menu.top(); y <= menu.bottom(); ++y) {
+        const bool inked = countIn(shot, QRect(menu.left(), y, menu.width(), 1), ink) > 0;
+        if (!inked)
+            continue;
+        if (!rows.empty() && rows.back().bottom() >= y - 3)
+            rows.back().setBottom(y);
+        else
+            rows.emplace_back(menu.left(), y, menu.width(), 1);
+    }
+    return rows;
+}
+
+// Where the entries' names lie in a menu opened at topLeft: left of the keys and the frame.
+QRect entryTexts(QPoint topLeft, int height) {
+    return QRect(topLeft + QPoint(10, 3), QSize(110, height - 6));
+}
+
+bool runToTheEnd(XSession& x) {
+    if (!x.click(startButton))
+        return false;
+    return waitUntil(runTimeoutMs,
+                     [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; });
+}
+
+bool launch(XSession& x) {
+    return x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true);
+}
+
+} // namespace
+
+class LessonToolsEndToEnd : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A right click on the blank drawing opens the menu where it was made; Esc closes it and
+    // leaves the window as it was; the Menu key opens it too.
+    void aRightClickOnTheDrawingOpensTheMenu() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        const QImage before = x.shot();
+        QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
+        const QImage open = waitForChange(x, before, before.rect());
+        x.keep(open, QStringLiteral("lesson-menu"));
+        const QRect menu = changedArea(before, open);
+        // Its top-left corner at the pointer, about seven entries and three separators tall.
+        QVERIFY2((menu.topLeft() - blankDrawing).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
+        QVERIFY2(menu.height() > 120 && menu.width() > 120,
+                 qPrintable(QStringLiteral("menu %1 x %2").arg(menu.width()).arg(menu.height())));
+        // Between runs the two run entries are greyed and the five others are in black.
+        const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
+        const auto greyed = [](QColor c) { return c == QColor(128, 128, 128); };
+        const QRect texts = entryTexts(menu.topLeft(), menu.height());
+        const std::vector<QRect> enabled = textRows(open, texts, black);
+        QCOMPARE(enabled.size(), size_t(5));
+        // Above them, the greyed entries, written in grey only.
+        const QRect above(texts.topLeft(), QPoint(texts.right(), enabled[0].top() - 4));
+        QCOMPARE(countIn(open, above, black), 0);
+        QVERIFY(textRows(open, above, greyed).size() >= 2);
+
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        QVERIFY(waitUntil(changeTimeoutMs, [&] { return x.shot() == before; }));
+
+        // The Menu key opens the same menu at the pointer.
+        const QPoint pointer(300, 420);
+        QVERIFY2(
+            x.xdotool(QStringLiteral("mousemove --sync %1").arg(point(x, pointer)).split(' ')) &&
+                x.key(QStringLiteral("Menu")),
+            qPrintable(x.error()));
+        const QImage byKey = waitForChange(x, before, before.rect());
+        const QRect keyMenu = changedArea(before, byKey);
+        QVERIFY2((keyMenu.topLeft() - pointer).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("menu at %1,%2").arg(keyMenu.x()).arg(keyMenu.y())));
+        QCOMPARE(keyMenu.size(), menu.size());
+    }
+
+    // During a slow run the menu opens at once, its entries served while the run draws; its
+    // "Zastavit běh" ends the run: no captions, and the picture stays as it was.
+    void duringARunTheMenuStopsTheRun() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        // The largest slowdown: half a second after every corridor.
+        QVERIFY2(x.click(scrollBarRightArrow) && x.key(QStringLiteral("End")),
+                 qPrintable(x.error()));
+        const QImage idle = x.shot();
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
+        const QRect paths(70, 150, 330, 100);
+        QVERIFY2(
+            waitUntil(changeTimeoutMs, [&] { return x.shot().copy(paths) != idle.copy(paths); }),
+            "no run started");
+        QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
+        QImage open;
+        QRect menu;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               open = x.shot();
+                               menu = QRect(blankDrawing, QSize(200, 220)) & open.rect();
+                               return countIn(open, menu, isInk) > 100;
+                           }),
+                 "no menu during the run");
+        x.keep(open, QStringLiteral("lesson-menu-during-a-run"));
+        // In a run the two run entries are the black rows: "Pozastavit", then "Zastavit běh".
+        const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
+        const std::vector<QRect> rows = textRows(open, entryTexts(blankDrawing, 160), black);
+        QCOMPARE(rows.size(), size_t(2));
+        QVERIFY2(x.click(QPoint(blankDrawing.x() + 40, rows[1].center().y())),
+                 qPrintable(x.error()));
+
+        // Stopped: the picture holds still, and the run's end never comes.
+        QImage previous = x.shot();
+        QVERIFY(waitUntil(changeTimeoutMs, [&] {
+            const QImage now = x.shot();
+            const bool still = now == previous;
+            previous = now;
+            return still;
+        }));
+        QTest::qWait(1500);
+        const QImage stopped = x.shot();
+        x.keep(stopped, QStringLiteral("stopped-from-the-menu"));
+        QVERIFY(stopped == previous);
+        QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
+    }
+
+    // Ctrl+S offers the standard save dialog; a file name typed there and Enter write the
+    // picture of the window as it was when the key was pressed.
+    void ctrlSWithATypedNameWritesThePicture() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
+        QTest::qWait(500);
+        const QImage seen = x.shot();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hodina.png"));
+
+        QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
+        QVERIFY2(x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                            QStringLiteral("^Uložit obrázek$")}),
+                 "no save dialog");
+        QTest::qWait(300);
+        x.keep(x.shot(), QStringLiteral("save-dialog"));
+        QVERIFY2(x.key(QStringLiteral("ctrl+a")) &&
+                     x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
+                                QStringLiteral("20"), path}) &&
+                     x.key(QStringLiteral("Return")),
+                 qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return QImage(path).width() > 0; }),
+                 "no picture written");
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), x.clientArea().size());
+        int differing = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x0 = 0; x0 < saved.width(); ++x0)
+                differing += saved.pixel(x0, y) != seen.pixel(x0, y);
+        QCOMPARE(differing, 0);
+    }
+
+    // F1 opens the help in a window of its own, in large type.
+    void f1OpensTheHelp() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        const QImage before = x.shot();
+        QVERIFY2(x.key(QStringLiteral("F1")), qPrintable(x.error()));
+        QVERIFY2(x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                            QStringLiteral("^Nápověda – Lumiweave$")}),
+                 "no help window");
+        const QImage help = waitForChange(x, before, before.rect());
+        x.keep(help, QStringLiteral("help"));
+        QVERIFY(changedArea(before, help).width() > 500);
+    }
+
+    // Resting the pointer on "Start", then on the marker of a run with no kinks (ratio 1, at
+    // the foot of the chart's axis), shows a tip there.
+    void hoveringShowsTheTips() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.click(op0z.center()), qPrintable(x.error()));
+        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
+        QTest::qWait(500);
+        for (const auto& [name, where] :
+             {std::pair{QStringLiteral("tip-start"), startButton},
+              std::pair{QStringLiteral("tip-marker"), QPoint(550, 240)}}) {
+            QVERIFY2(
+                x.xdotool(
+                    QStringLiteral("mousemove --sync %1").arg(point(x, QPoint(5, 600))).split(' ')),
+                qPrintable(x.error()));
+            QTest::qWait(800);
+            const QImage before = x.shot();
+            QVERIFY2(
+                x.xdotool(QStringLiteral("mousemove --sync %1").arg(point(x, where)).split(' ')),
+                qPrintable(x.error()));
+            const QImage tip = waitForChange(x, before, QRect(where, QSize(400, 120)));
+            x.keep(tip, name);
+            const QRect shown = changedArea(before, tip);
+            QVERIFY2(shown.width() > 80 && countIn(tip, shown, isInk) > 50, qPrintable(name));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(LessonToolsEndToEnd)
+#include "test_lessonTools.moc"

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "helpText.h"
+
+QString helpHtml() {
+    return QStringLiteral(R"(
+<h1>Lumiweave</h1>
+<p>Program ukazuje Feynmanův obraz světla. Foton jde od zdroje k detektoru po všech možných
+trasách a každá trasa přispívá stejně dlouhou šipkou, jejíž směr se otáčí s délkou trasy: jedna
+otočka na vlnovou délku. Šipky se skládají jedna za druhou a délka výsledné šipky říká, jak
+pravděpodobně foton do detektoru dorazí.</p>
+
+<h2>Co ukazují obrázky</h2>
+<ul>
+<li><b>Koridory</b> mezi zdrojem („Zdroj“) a detektorem („Detektor“). Každý běh nakreslí
+80 koridorů náhodných lomených tras. V prvních koridorech se trasy vzdalují od přímky až asi
+o 50 bodů, k 70. koridoru se zúží na samotnou přímku a pak se zase trochu rozevřou.</li>
+<li><b>Vlna nad zdrojem</b> ukazuje vlnovou délku světla v jeho barvě: modré 100 bodů,
+červené 200 bodů.</li>
+<li><b>Radiusvektory fotonu v koridorech</b> (dole). Šipky tras jednoho koridoru složené za
+sebou. Blízko přímky jsou trasy skoro stejně dlouhé, šipky míří stejným směrem a řetězec je
+rovný: sčítají se. V širokých koridorech se délky liší o mnoho vlnových délek, šipky míří všemi
+směry a řetězec se stočí: ruší se.</li>
+<li><b>Globální vektor.</b> Všechny šipky běhu v jednom řetězci; zelená úsečka od jeho začátku
+ke konci je výsledná šipka.</li>
+<li><b>Cornuova spirála.</b> S 8 zlomy v modrém světle se globální řetězec stočí do spirály.
+Vzdálené trasy se navzájem vyruší a výslednou šipku tvoří trasy blízko přímky. Proto se světlo
+šíří přímočaře.</li>
+<li><b>Průměrná délka trasy.</b> Jeden sloupec za každý koridor, vysoký jako průměrná délka
+jeho tras. Vodorovná čára je délka přímé trasy; každá lomená trasa je delší.</li>
+<li><b>Disperze.</b> Za každý běh jedna značka: délka přímé trasy dělená délkou výsledné šipky
+(nejméně 1), podle počtu zlomů. Značky dřívějších běhů zůstávají, takže lze porovnávat. Když na
+značku najedete myší, ukáže se číslo běhu, jeho nastavení a poměr.</li>
+</ul>
+
+<h2>Ovládání</h2>
+<ul>
+<li><b>Počet tras v koridoru</b>: 1 až 100 tras v každém koridoru. Víc tras dá hladší
+řetězce, běh ale trvá déle.</li>
+<li><b>Počet zlomů trasy</b>: 0 až 8 zlomů každé trasy.</li>
+<li><b>Kmitočet</b>: „Red“ (červené) nebo „Blue“ (modré) světlo; volba nakreslí náhled
+vlny. Do políčka s číslem lze napsat jiný kmitočet: změní šipky v koridorech, globální řetězec
+se pak nekreslí.</li>
+<li><b>Posuvník</b>: zpomalení, pauza po každém koridoru od 0,1 ms (vlevo) do 0,5 s
+(vpravo). Šipka ho posune o 1 ze 4000 kroků; dál ho posunete tažením jezdce nebo klávesami Home
+a End, když má posuvník fokus.</li>
+<li><b>Start</b> spustí jeden běh, <b>Konec</b> ukončí program.</li>
+<li><b>Pravé tlačítko myši</b> na kresbě otevře nabídku: pozastavení a zastavení běhu,
+uložení a zkopírování obrázku, nová hodina, tato nápověda a informace o programu.</li>
+</ul>
+
+<h2>Klávesy</h2>
+<table cellspacing="4">
+<tr><td><b>Mezerník</b></td><td>stiskne tlačítko s fokusem (po spuštění je to Start)</td></tr>
+<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh; další stisk v něm pokračuje</td></tr>
+<tr><td><b>Esc</b></td><td>zastaví běh; co je nakresleno, zůstane</td></tr>
+<tr><td><b>Ctrl+S</b></td><td>uloží obrázek okna jako PNG</td></tr>
+<tr><td><b>Ctrl+C</b></td><td>zkopíruje obrázek okna do schránky</td></tr>
+<tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
+zůstane</td></tr>
+<tr><td><b>F1</b></td><td>tato nápověda</td></tr>
+<tr><td><b>Klávesa nabídky</b></td><td>otevře nabídku jako pravé tlačítko myši</td></tr>
+<tr><td><b>Tab</b></td><td>přesune fokus na další ovládací prvek</td></tr>
+</table>
+<p>Kliknutí a klávesy během běhu se provedou, až běh skončí; hned působí jen P, Pause, Esc
+a nabídka.</p>
+
+<h2>Náměty na hodinu</h2>
+<ol>
+<li><b>Sčítání a rušení šipek.</b> Modré světlo, 100 tras, nejprve 0 zlomů, potom 8 zlomů.
+Bez zlomů míří všechny šipky stejně a značka disperze leží na 1. S 8 zlomy se šipky ruší,
+objeví se Cornuova spirála a značka vystoupá.</li>
+<li><b>Barva světla.</b> 8 zlomů, 100 tras, jednou červené a jednou modré světlo. Červené
+světlo má dvakrát delší vlnu, šipky se otáčejí pomaleji a ruší se méně: jeho značka leží
+níž.</li>
+<li><b>Jednotlivé trasy.</b> 1 trasa v koridoru a posuvník úplně vpravo (klepněte na něj
+a stiskněte End): běh trvá asi 40 sekund a každou trasu, její šipku i sloupec je vidět zvlášť.
+Klávesou P běh pozastavíte, když chcete něco vysvětlit.</li>
+</ol>
+)");
+}

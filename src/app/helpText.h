@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+// The help window's text, in Czech, as HTML: the diagrams, the controls, the keys and three
+// settings to start a lesson with.
+QString helpHtml();

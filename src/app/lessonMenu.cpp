@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lessonMenu.h"
+
+#include "app/Window.h"
+#include "app/aboutText.h"
+#include "app/helpWindow.h"
+#include "app/newLesson.h"
+#include "app/windowPicture.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QShortcut>
+#include <functional>
+
+namespace {
+
+class LessonMenu final : public QObject {
+  public:
+    explicit LessonMenu(Window& window) : QObject(&window), window_(window) {
+        menu_ = new QMenu(&window);
+        menu_->setObjectName(QStringLiteral("lessonMenu"));
+        // The run's keys belong to the window; the menu names them.
+        pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), Qt::Key_P);
+        stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), Qt::Key_Escape);
+        connect(pause_, &QAction::triggered, this, [this] { window_.togglePause(); });
+        connect(stop_, &QAction::triggered, this, [this] { window_.stopRun(); });
+        menu_->addSeparator();
+        lessonEntry(QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"),
+                    QKeySequence::Save, [this] { askAndSavePicture(window_); });
+        lessonEntry(QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"),
+                    QKeySequence::Copy, [this] { copyPicture(window_); });
+        menu_->addSeparator();
+        lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"), QKeySequence::New,
+                    [this] { startNewLesson(window_); });
+        menu_->addSeparator();
+        lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"), QKeySequence::HelpContents,
+                    [this] { showHelp(window_); });
+        lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
+                    [this] { showAbout(window_); });
+        connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
+        // A run may end or pause while the menu is open.
+        connect(menu_, &QMenu::hovered, this, [this] { showState(); });
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::ContextMenu)
+            return false;
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        QPoint at = request->globalPos();
+        // From the keyboard: at the pointer if it is over the window, else in the window's middle.
+        if (request->reason() == QContextMenuEvent::Keyboard) {
+            at = QCursor::pos();
+            if (!window_.rect().contains(window_.mapFromGlobal(at)))
+                at = window_.mapToGlobal(window_.rect().center());
+        }
+        // Not exec(): a nested event loop would hold up a run that is in progress.
+        menu_->popup(at);
+        return true;
+    }
+
+  private:
+    // The key is shown beside the text; the menu itself registers no shortcut.
+    static QString withKey(const QString& text, const QKeySequence& key) {
+        if (key.isEmpty())
+            return text;
+        return text + u'\t' + key.toString(QKeySequence::NativeText);
+    }
+
+    QAction* entry(const QString& name, const QString& text, const QKeySequence& key) {
+        QAction* action = menu_->addAction(withKey(text, key));
+        action->setObjectName(name);
+        return action;
+    }
+
+    // An entry for between runs, with its key in the window, menu or not.
+    void lessonEntry(const QString& name, const QString& text, const QKeySequence& key,
+                     const std::function<void()>& command) {
+        const auto guarded = [this, command] {
+            // None of these belongs in a run: the menu shows them disabled then, and a key made
+            // during a run is held and reaches here after it.
+            if (!window_.runInProgress())
+                command();
+        };
+        QAction* action = entry(name, text, key);
+        connect(action, &QAction::triggered, this, guarded);
+        lessonEntries_.push_back(action);
+        if (!key.isEmpty()) {
+            auto* shortcut = new QShortcut(key, &window_);
+            shortcut->setObjectName(name + QStringLiteral("Key"));
+            connect(shortcut, &QShortcut::activated, this, guarded);
+        }
+    }
+
+    void showState() {
+        const bool running = window_.runInProgress();
+        pause_->setText(withKey(window_.runPaused() ? QStringLiteral("Pokračovat")
+                                                    : QStringLiteral("Pozastavit"),
+                                Qt::Key_P));
+        pause_->setEnabled(running);
+        stop_->setEnabled(running);
+        for (QAction* action : lessonEntries_)
+            action->setEnabled(!running);
+    }
+
+    Window& window_;
+    QMenu* menu_ = nullptr;
+    QAction* pause_ = nullptr;
+    QAction* stop_ = nullptr;
+    std::vector<QAction*> lessonEntries_;
+};
+
+} // namespace
+
+void installLessonMenu(Window& window) {
+    new LessonMenu(window);
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "markerRecords.h"
+
+#include "run/frequency.h"
+#include "surface/Controls.h"
+#include "surface/controlNames.h"
+#include "surface/numberText.h"
+
+#include <QLineF>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+// Markers are dots of a few pixels; a hand on a mouse or a projector's pointer needs a little more.
+constexpr double pointingSlack = 2;
+
+// Czech counts: 1 zlom, 2 až 4 zlomy, 0 and 5 or more zlomů.
+QString counted(int n, const char* one, const char* few, const char* many) {
+    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+QString lightText(const QString& frequencyText) {
+    switch (classifyFrequency(frequencyText)) {
+    case Light::Blue:
+        return QStringLiteral("modré světlo");
+    case Light::Red:
+        return QStringLiteral("červené světlo");
+    case Light::Other:
+        break;
+    }
+    return QStringLiteral("kmitočet %1").arg(frequencyText);
+}
+
+// Three significant digits with the locale's decimal separator: "2,92", "1".
+QString ratioForReading(const QString& ratioText) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(textToNumber(ratioText), 'g', 3);
+}
+
+} // namespace
+
+std::optional<MarkerRecord> finishedRunRecord(int run, const Controls& controls) {
+    const QString written = controls.getText(ctl::nPomer);
+    if (written == ratioText(std::nullopt))
+        return std::nullopt;
+    const QString frequencyText = controls.getText(ctl::nKmitocet);
+    const double kinks = textToNumber(controls.getText(ctl::nPocet));
+    const auto marker =
+        dispersionMarker(kinks, textToNumber(written), classifyFrequency(frequencyText));
+    if (!marker)
+        return std::nullopt;
+    return MarkerRecord{run,
+                        static_cast<int>(kinks),
+                        static_cast<int>(textToNumber(controls.getText(ctl::nTrajektorie))),
+                        frequencyText,
+                        written,
+                        *marker};
+}
+
+QString describeRun(const MarkerRecord& record) {
+    // One pass over the pattern: a typed frequency text may itself hold "%5".
+    return QStringLiteral("Běh %1: %2, %3, %4, poměr %5")
+        .arg(QString::number(record.run), counted(record.kinks, "zlom", "zlomy", "zlomů"),
+             counted(record.paths, "trasa", "trasy", "tras"), lightText(record.frequencyText),
+             ratioForReading(record.ratioText));
+}
+
+double markerReach(const DispersionMarker& marker) {
+    // The dot reaches half the pen's width beyond its radius.
+    return marker.radius + marker.penWidth / 2.0 + pointingSlack;
+}
+
+std::vector<MarkerRecord> markersAt(const std::vector<MarkerRecord>& records, QPointF point) {
+    std::vector<MarkerRecord> found;
+    for (const MarkerRecord& record : records) {
+        const DispersionMarker& m = record.marker;
+        if (QLineF(point, QPointF(m.x, m.y)).length() <= markerReach(m))
+            found.push_back(record);
+    }
+    return found;
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Window.h"
+#include "app/markerRecords.h"
+#include "app/newLesson.h"
+#include "support/FakeControls.h"
+#include "surface/controlNames.h"
+#include "windowTesting.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QLocale czech(QLocale::Czech, QLocale::Czechia);
+
+FakeControls settings(const QString& kinks, const QString& paths, const QString& frequency,
+                      const QString& ratio) {
+    FakeControls controls;
+    controls.texts[ctl::nPocet] = kinks;
+    controls.texts[ctl::nTrajektorie] = paths;
+    controls.texts[ctl::nKmitocet] = frequency;
+    controls.texts[ctl::nPomer] = ratio;
+    return controls;
+}
+
+// A run drawn without its delays, with the settings chosen as a user would.
+void runWith(Window& window, const char* kinks, const char* light) {
+    window.controls().select(kinks);
+    window.controls().select(light);
+    window.runOn(window.canvas(), {});
+}
+
+// What the window shows when the pointer rests at point: the tooltip's text, or nothing.
+QString tooltipAt(Window& window, QPoint point) {
+    // A tip fades out a little after it is told to hide.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("the last tip did not go");
+    QHelpEvent event(QEvent::ToolTip, point, window.mapToGlobal(point));
+    QApplication::sendEvent(&window, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QPoint centreOf(const MarkerRecord& record) {
+    return QPoint(qRound(record.marker.x), qRound(record.marker.y));
+}
+
+} // namespace
+
+class MarkerRecordsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { QLocale::setDefault(czech); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // The Czech counts (1 zlom, 2 zlomy, 5 zlomů), the light, and the ratio to three digits
+    // with the locale's comma.
+    void aRunIsDescribedInCzech_data() {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<QString>("kinks");
+        QTest::addColumn<QString>("paths");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("8 kinks, 100 paths, blue") << 3 << "8"
+                                                  << "100"
+                                                  << "1"
+                                                  << "2,92154872136471"
+                                                  << "Běh 3: 8 zlomů, 100 tras, modré světlo, "
+                                                     "poměr 2,92";
+        QTest::newRow("1 kink, 1 path, red") << 1 << "1"
+                                             << "1"
+                                             << "0,5"
+                                             << "1"
+                                             << "Běh 1: 1 zlom, 1 trasa, červené světlo, poměr 1";
+        QTest::newRow("2 kinks, 5 paths") << 12 << "2"
+                                          << "5"
+                                          << "1"
+                                          << "1,40500000000001"
+                                          << "Běh 12: 2 zlomy, 5 tras, modré světlo, poměr 1,41";
+        QTest::newRow("0 kinks, 20 paths") << 2 << "0"
+                                           << "20"
+                                           << "0,5"
+                                           << "1"
+                                           << "Běh 2: 0 zlomů, 20 tras, červené světlo, poměr 1";
+        QTest::newRow("4 kinks, 50 paths") << 7 << "4"
+                                           << "50"
+                                           << "1"
+                                           << "3,5"
+                                           << "Běh 7: 4 zlomy, 50 tras, modré světlo, poměr 3,5";
+    }
+    void aRunIsDescribedInCzech() {
+        QFETCH(int, run);
+        QFETCH(QString, kinks);
+        QFETCH(QString, paths);
+        QFETCH(QString, frequency);
+        QFETCH(QString, ratio);
+        QFETCH(QString, described);
+        const auto record = finishedRunRecord(run, settings(kinks, paths, frequency, ratio));
+        QVERIFY(record);
+        QCOMPARE(describeRun(*record), described);
+    }
+
+    // A typed frequency draws no global chain: its ratio is undefined and it left no marker.
+    void aRunWithoutAMarkerLeavesNoRecord() {
+        QVERIFY(!finishedRunRecord(1, settings("8", "100", "2", "nedefinováno")));
+        QVERIFY(!finishedRunRecord(1, settings("8", "100", "2", "1,5")));
+    }
+
+    // Where a record says its marker lies is where the chart draws it: the record and the
+    // drawing take it from the same rule.
+    void theRecordedMarkerIsWhereTheRunDrewIt() {
+        Window window;
+        runWith(window, ctl::op3z, ctl::opCerveny);
+        QCOMPARE(window.lesson().markers.size(), size_t(1));
+        const QPoint centre = centreOf(window.lesson().markers.front());
+        QCOMPARE(centre.x(), 400 + 150 + 20 * 3);
+        QCOMPARE(window.canvas().image().pixelColor(centre), QColor(255, 0, 0));
+    }
+
+    // Four runs: two put their markers on one spot (no kinks: the ratio is exactly 1 in either
+    // light), one typed frequency leaves none but keeps its number, one lies apart.
+    void hoveringAMarkerNamesEveryRunOnIt() {
+        Window window;
+        QVERIFY(showActiveAndWait(window));
+        window.controls().select(ctl::op1);
+        runWith(window, ctl::op0z, ctl::opModry);
+        auto* frequency = window.findChild<QLineEdit*>(ctl::nKmitocet);
+        frequency->setText(QStringLiteral("2"));
+        window.runOn(window.canvas(), {});
+        runWith(window, ctl::op0z, ctl::opCerveny);
+        runWith(window, ctl::op8z, ctl::opModry);
+        QCOMPARE(window.lesson().runsStarted, 4);
+        QCOMPARE(window.lesson().markers.size(), size_t(3));
+
+        const QPoint ratioOne(550, 240);
+        QCOMPARE(tooltipAt(window, ratioOne),
+                 QStringLiteral("Běh 1: 0 zlomů, 1 trasa, modré světlo, poměr 1\n"
+                                "Běh 3: 0 zlomů, 1 trasa, červené světlo, poměr 1"));
+        // A pixel off the dot's middle still names it.
+        QCOMPARE(tooltipAt(window, ratioOne + QPoint(3, -2)).count(u'\n'), 1);
+        const MarkerRecord& eight = window.lesson().markers.back();
+        QVERIFY(centreOf(eight) != ratioOne);
+        QVERIFY(tooltipAt(window, centreOf(eight))
+                    .startsWith(QStringLiteral("Běh 4: 8 zlomů, 1 trasa, modré světlo, poměr ")));
+        // Beside the markers, on the grid or far from the chart: nothing.
+        QCOMPARE(tooltipAt(window, ratioOne + QPoint(12, 0)), QString());
+        QCOMPARE(tooltipAt(window, QPoint(200, 200)), QString());
+
+        // A new lesson forgets the runs, and numbers them from 1 again.
+        startNewLesson(window);
+        QCOMPARE(tooltipAt(window, ratioOne), QString());
+        runWith(window, ctl::op0z, ctl::opModry);
+        QVERIFY(tooltipAt(window, ratioOne).startsWith(QStringLiteral("Běh 1: 0 zlomů")));
+    }
+};
+
+QTEST_MAIN(MarkerRecordsTest)
+#include "test_markerRecords.moc"
