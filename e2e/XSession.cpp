@@ -37,6 +37,22 @@ bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor) {
     }
 }
 
+QImage settled(XSession& x, const QRect& where) {
+    QImage previous = x.shot(), now;
+    waitUntil(changeTimeoutMs, [&] {
+        now = x.shot();
+        const bool still = now.copy(where) == previous.copy(where);
+        previous = now;
+        return still;
+    });
+    return now;
+}
+
+QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
+    waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
+    return settled(x, where);
+}
+
 XSession::XSession() = default;
 
 XSession::~XSession() {

@@ -99,3 +99,13 @@ class XSession {
 
 // True once waitFor returns true, trying every 50 ms up to timeoutMs.
 bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor);
+
+// How long a handler's drawing may take to reach the screen on a loaded machine.
+constexpr int changeTimeoutMs = 10000;
+
+// The next shot whose area holds still from one shot to the next: a handler that was still
+// drawing when a shot was taken has finished.
+QImage settled(XSession& x, const QRect& where);
+
+// The first settled shot whose area differs from before's.
+QImage waitForChange(XSession& x, const QImage& before, const QRect& where);

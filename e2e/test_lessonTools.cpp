@@ -14,7 +14,6 @@
 namespace {
 
 constexpr QSize screenSize(1280, 800);
-constexpr int changeTimeoutMs = 10000;
 constexpr int runTimeoutMs = 60000;
 
 const QPoint startButton(672, 24);
@@ -41,19 +40,6 @@ QString point(XSession& x, QPoint clientPoint) {
 bool rightClick(XSession& x, QPoint clientPoint) {
     return x.xdotool(
         QStringLiteral("mousemove --sync %1 click 3").arg(point(x, clientPoint)).split(' '));
-}
-
-// The first shot whose area differs from before's and then holds still.
-QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
-    waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
-    QImage previous = x.shot(), now;
-    waitUntil(changeTimeoutMs, [&] {
-        now = x.shot();
-        const bool still = now.copy(where) == previous.copy(where);
-        previous = now;
-        return still;
-    });
-    return now;
 }
 
 // The rows of text in a menu, top to bottom: runs of pixel rows holding ink, an accent above a

@@ -17,22 +17,10 @@ const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor lightBlue(192, 192, 255);
 constexpr QSize screenSize(1280, 800);
-constexpr int changeTimeoutMs = 10000;
 constexpr int runTimeoutMs = 60000;
 // A close request must end the program within a frame; this leaves room for a loaded machine.
 constexpr int exitTimeoutMs = 3000;
 
-// Controls visible at start-up, in the client area's pixels.
-struct Place {
-    const char* name;
-    QRect rect;
-};
-const Place shownAtStart[] = {
-    {"frmPocet", {16, 16, 161, 49}},     {"frnPocetZlomu", {184, 16, 137, 73}},
-    {"frmKmitočet", {328, 16, 105, 73}}, {"nPaprskovna", {432, 0, 161, 25}},
-    {"HScroll1", {448, 24, 121, 17}},    {"cmdStart", {640, 8, 65, 32}},
-    {"cmdKonec", {712, 8, 65, 33}},      {"labKlepnete", {112, 216, 369, 41}},
-};
 const QRect cornuCaption(392, 304, 129, 19);
 const QRect axisPicture(504, 56, 41, 17);
 
@@ -82,25 +70,6 @@ bool sameIconPixel(QRgb shown, QRgb made) {
     const QRgb a = qPremultiply(shown), b = qPremultiply(made);
     return qAlpha(a) == qAlpha(b) && std::abs(qRed(a) - qRed(b)) <= 1 &&
            std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
-}
-
-// The next shot whose area holds still from one shot to the next: a handler that was still
-// drawing when a shot was taken has finished.
-QImage settled(XSession& x, const QRect& where) {
-    QImage previous = x.shot(), now;
-    waitUntil(changeTimeoutMs, [&] {
-        now = x.shot();
-        const bool still = now.copy(where) == previous.copy(where);
-        previous = now;
-        return still;
-    });
-    return now;
-}
-
-// The first settled shot whose area differs from before's.
-QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
-    waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
-    return settled(x, where);
 }
 
 // Presses "Start" and waits for the run to end, which shows the resultant's caption.

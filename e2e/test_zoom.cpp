@@ -15,24 +15,12 @@ namespace {
 
 const QColor grey(192, 192, 192);
 constexpr QSize projectorScreen(2560, 1600);
-constexpr int changeTimeoutMs = 10000;
 constexpr int runTimeoutMs = 90000;
 // Everything the program shows, in its own pixels (its settings panel ends with "Konec" at
 // x = 777); the golden picture of the first run covers the run's area.
 constexpr QSize drawnExtent(777, 521);
 const QRect runArea(0, 0, 800, 640);
 
-struct Place {
-    const char* name;
-    QRect rect;
-};
-// Controls visible at start-up, in the program's pixels.
-const Place shownAtStart[] = {
-    {"frmPocet", {16, 16, 161, 49}},     {"frnPocetZlomu", {184, 16, 137, 73}},
-    {"frmKmitočet", {328, 16, 105, 73}}, {"nPaprskovna", {432, 0, 161, 25}},
-    {"HScroll1", {448, 24, 121, 17}},    {"cmdStart", {640, 8, 65, 32}},
-    {"cmdKonec", {712, 8, 65, 33}},      {"labKlepnete", {112, 216, 369, 41}},
-};
 const QRect startButton(640, 8, 65, 32);
 
 // The device pixels a rectangle of the program's pixels covers at factor.
@@ -78,18 +66,6 @@ double fittingZoomFor(QSize clientArea) {
                           drawnExtent.height() * factor > clientArea.height()))
         factor -= 0.25;
     return factor;
-}
-
-// The next shot whose area holds still from one shot to the next.
-QImage settled(XSession& x, const QRect& where) {
-    QImage previous = x.shot(), now;
-    waitUntil(changeTimeoutMs, [&] {
-        now = x.shot();
-        const bool still = now.copy(where) == previous.copy(where);
-        previous = now;
-        return still;
-    });
-    return now;
 }
 
 // Presses "Start" at factor and waits for the run to end and its picture to settle.
