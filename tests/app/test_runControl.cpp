@@ -7,6 +7,7 @@
 #include "app/windowTitle.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
+#include "windowTesting.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,11 +43,12 @@ int primitives(const RecordingCanvas& recording) {
 }
 
 // A window with 1 path per corridor and no kinks, so that a run is short.
-void showShortRun(Window& window) {
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+[[nodiscard]] bool showShortRun(Window& window) {
+    if (!showAndWait(window))
+        return false;
     window.controls().select(ctl::op0z);
     window.controls().select(ctl::op1);
+    return true;
 }
 
 // Runs once on window, giving input at the first delay (a corridor pause), then serving the
@@ -130,7 +132,7 @@ class RunControlTest : public QObject {
     void inputDuringARunIsAppliedAfterIt() {
         QFETCH(Input, input);
         Window window;
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         const QString during = runWithInput(window, input);
         // Nothing changed under the run.
         QCOMPARE(during, QStringLiteral("0 1 1"));
@@ -147,7 +149,7 @@ class RunControlTest : public QObject {
 
     void aDragOfTheScrollBarThumbMovesItAfterTheRun() {
         Window window;
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         auto* bar = window.findChild<QScrollBar*>(ctl::HScroll1);
         // The thumb stands at the left end, just right of the arrow button.
         const QPoint thumb = bar->mapTo(&window, QPoint(bar->height() + 3, bar->height() / 2));
@@ -162,7 +164,7 @@ class RunControlTest : public QObject {
 
     void escStopsARunAndLeavesWhatItDrew() {
         Window window;
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         window.controls().select(ctl::op8z);
         const QString ratioBefore = window.controls().getText(ctl::nPomer);
         RecordingCanvas recording;
@@ -204,7 +206,7 @@ class RunControlTest : public QObject {
     void pauseStandsTheRunStillUntilTheSameKey() {
         QFETCH(Qt::Key, pauseKey);
         Window window;
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         RecordingCanvas recording;
         ForwardingCanvas canvas{&window.canvas(), &recording};
         int delays = 0;
@@ -239,7 +241,7 @@ class RunControlTest : public QObject {
 
     void runKeysOutsideARunDoNothing() {
         Window window;
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         window.findChild<QLineEdit*>(ctl::nKmitocet)->setFocus();
         key(window, Qt::Key_Escape);
         key(window, Qt::Key_Pause);
@@ -255,7 +257,7 @@ class RunControlTest : public QObject {
 
     void aRunAfterAClosedRunIsComplete() {
         Window window;
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         int delays = 0;
         window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
             if (++delays == 2)
@@ -265,7 +267,7 @@ class RunControlTest : public QObject {
         QVERIFY(!window.isVisible());
         QCOMPARE(delays, 2);
         // Shown again, the window runs to the end: the close request ended with its run.
-        showShortRun(window);
+        QVERIFY(showShortRun(window));
         delays = 0;
         window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
             ++delays;
