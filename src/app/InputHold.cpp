@@ -48,6 +48,21 @@ bool isDrag(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
 }
 
+bool isTouchOrTablet(QEvent::Type type) {
+    switch (type) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::function<void()> sendAgain(QObject* receiver, QEvent* event) {
     QPointer<QObject> target(receiver);
     std::shared_ptr<QEvent> copy(event->clone());
@@ -144,6 +159,13 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
     // A drop cannot wait for the run's end: its data belongs to the drag, which ends now. It is
     // refused, as over a control that takes no drops.
     if (isDrag(type)) {
+        event->ignore();
+        return true;
+    }
+    // No control takes touch or a pen as such: they act through the mouse events the toolkit
+    // makes of what nobody accepted, and those are held. A copy of the touch applied after the
+    // run would come too late for them to be made, and the tap would be lost.
+    if (isTouchOrTablet(type)) {
         event->ignore();
         return true;
     }

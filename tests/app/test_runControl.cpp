@@ -104,6 +104,13 @@ class RunControlTest : public QObject {
         }) << "0"
                                                    << "20"
                                                    << "1" << QStringList{ctl::op0z, ctl::op20};
+        QTest::newRow("a tap of a finger on an option") << Input([](Window& w) {
+            static QPointingDevice* const screen = QTest::createTouchDevice();
+            QTest::touchEvent(w.windowHandle(), screen).press(0, centreOf(w, ctl::op8z));
+            QTest::touchEvent(w.windowHandle(), screen).release(0, centreOf(w, ctl::op8z));
+        }) << "8"
+                                                        << "1"
+                                                        << "1" << QStringList{ctl::op8z, ctl::op1};
         QTest::newRow("press on one option, release on another") << Input([](Window& w) {
             QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, centreOf(w, ctl::op5));
             QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, centreOf(w, ctl::op50));
