@@ -38,22 +38,47 @@ std::vector<KeptMessage> keptMessages;
     std::_Exit(1);
 }
 
-// Qt ends the program (qFatal, then abort) when it finds no display to connect to.
+QtMessageHandler qtsOwnHandler = nullptr;
+
+void tellKept() {
+    for (const KeptMessage& kept : keptMessages)
+        qtsOwnHandler(kept.type,
+                      QMessageLogContext(kept.file, kept.line, kept.function, kept.category),
+                      kept.text);
+    keptMessages.clear();
+}
+
+// Whether Qt found no display, as its X11 plugin tells before it gives up.
+bool noDisplay() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return true;
+    for (const KeptMessage& kept : keptMessages)
+        if (kept.text.contains(QStringLiteral("could not connect to display")))
+            return true;
+    return false;
+}
+
+// Qt ends the program (qFatal, then abort) when it cannot start its window system: without a
+// display, which is told in one line; for any other cause (a platform plugin that cannot be
+// loaded, say) Qt's own explanation is the one to read.
 void keepOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg)
-        endWithoutDisplay();
+    if (type == QtFatalMsg) {
+        if (noDisplay())
+            endWithoutDisplay();
+        tellKept();
+        qtsOwnHandler(QtCriticalMsg, context, text);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     keptMessages.push_back(
         {type, context.file, context.line, context.function, context.category, text});
 }
 
 template <typename Application> std::unique_ptr<Application> create(int& argc, char** argv) {
-    const QtMessageHandler tell = qInstallMessageHandler(keepOrEnd);
+    qtsOwnHandler = qInstallMessageHandler(keepOrEnd);
     auto application = std::make_unique<Application>(argc, argv);
-    qInstallMessageHandler(tell);
-    for (const KeptMessage& kept : keptMessages)
-        tell(kept.type, QMessageLogContext(kept.file, kept.line, kept.function, kept.category),
-             kept.text);
-    keptMessages.clear();
+    qInstallMessageHandler(qtsOwnHandler);
+    tellKept();
     return application;
 }
 

@@ -16,9 +16,9 @@ struct Ended {
     QString err;
 };
 
-// Runs the program with no display and no platform named, so that any attempt to open a window
-// would end it with status 1.
-Ended runWithoutDisplay(
+// Runs the program, by default with no display and no platform named, so that any attempt to open
+// a window would end it with status 1.
+Ended runProgram(
     const QStringList& arguments, const QProcessEnvironment& environment = [] {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -111,7 +111,7 @@ class CommandLineTest : public QObject {
     void badValuesEndWithStatus2AndOneLineNamingTheRange() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Ended ended = runWithoutDisplay(arguments);
+        const Ended ended = runProgram(arguments);
         QCOMPARE(ended.status, 2);
         QCOMPARE(ended.out, QString());
         QVERIFY2(ended.err.startsWith(QStringLiteral("lumiweave: ")), qPrintable(ended.err));
@@ -120,14 +120,14 @@ class CommandLineTest : public QObject {
     }
 
     void helpAndVersionAnswerWithoutADisplay() {
-        const Ended help = runWithoutDisplay({QStringLiteral("--help")});
+        const Ended help = runProgram({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
         QVERIFY2(help.out.contains(QStringLiteral("--zoom <factor>")), qPrintable(help.out));
         QVERIFY2(help.out.contains(QStringLiteral("fit")), qPrintable(help.out));
         // Qt's own options that the program lets through are not listed as its own.
         QVERIFY(!help.out.contains(QStringLiteral("platform")));
 
-        const Ended version = runWithoutDisplay({QStringLiteral("--version")});
+        const Ended version = runProgram({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QStringLiteral("lumiweave " LUMIWEAVE_VERSION "\n"));
     }
@@ -152,9 +152,21 @@ class CommandLineTest : public QObject {
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
-        const Ended ended = runWithoutDisplay(arguments, env);
+        const Ended ended = runProgram(arguments, env);
         QCOMPARE(ended.status, 1);
         QVERIFY2(ended.err.count('\n') == 1 && ended.err.contains(message), qPrintable(ended.err));
+    }
+
+    // A display is named, but the window system cannot be started for another reason: Qt's own
+    // explanation is told, not a missing display.
+    void aPlatformThatCannotStartIsToldInQtsWords() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":987"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nosuchplatform"));
+        const Ended ended = runProgram({}, env);
+        QCOMPARE(ended.status, 1);
+        QVERIFY2(ended.err.contains(QStringLiteral("nosuchplatform")), qPrintable(ended.err));
+        QVERIFY2(!ended.err.contains(QStringLiteral("no display")), qPrintable(ended.err));
     }
 };
 
