@@ -12,10 +12,27 @@ namespace {
 
 enum class Reaches { Nothing, Window, Anything };
 
+bool isTouchOrTablet(QEvent::Type type) {
+    switch (type) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Which receivers input of a type may reach first: a top-level window, before any widget sees
 // it; or, for input the toolkit delivers straight to a widget or an action (typed text composed
 // by an input method, shortcuts decided before the key reaches the window, drag and drop), any.
 Reaches inputReaches(QEvent::Type type) {
+    if (isTouchOrTablet(type))
+        return Reaches::Window;
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -25,13 +42,6 @@ Reaches inputReaches(QEvent::Type type) {
     case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
         return Reaches::Window;
     case QEvent::InputMethod:
     case QEvent::Shortcut:
@@ -46,21 +56,6 @@ Reaches inputReaches(QEvent::Type type) {
 
 bool isDrag(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
-}
-
-bool isTouchOrTablet(QEvent::Type type) {
-    switch (type) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
 }
 
 std::function<void()> sendAgain(QObject* receiver, QEvent* event) {
