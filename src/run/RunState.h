@@ -26,4 +26,5 @@ struct RunState {
     double pathLength = 0;
     double horizontalLength = 0;
     double waveNumber = 0; // radians of phase per pixel of path length
+    double phase = 0;      // of the path just sampled's corridor arrow, in radians
 };

@@ -34,6 +34,7 @@ void addPathArrows(Canvas& canvas, RunSettings& settings, RunState& s) {
     // that is no number at all, rather than handing NaN to the canvas.
     if (!std::isfinite(phase))
         phase = 0;
+    s.phase = phase;
     drawArrow(canvas, s.arrowX, s.arrowY, 20 / settings.paths(), phase);
 
     canvas.setPenWidth(1);

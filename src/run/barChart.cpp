@@ -14,7 +14,7 @@ void drawChartAxes(Canvas& canvas) {
     canvas.drawLine(x, axisY, static_cast<float>(scene::chartRightX), axisY, black);
 }
 
-void drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& s) {
+CorridorBar drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& s) {
     Canvas& canvas = ctx.canvas;
     const double averageLength = s.corridorLengthSum / settings.paths();
 
@@ -27,8 +27,8 @@ void drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& s) 
 
     canvas.setPenWidth(1);
     const auto barX = static_cast<float>(scene::sourceX + scene::barSpacing * s.corridorIndex);
-    canvas.drawLine(barX, static_cast<float>(scene::chartAxisY), barX,
-                    static_cast<float>(scene::chartAxisY - scene::lengthScale * averageLength),
-                    black);
+    const auto topY = static_cast<float>(scene::chartAxisY - scene::lengthScale * averageLength);
+    canvas.drawLine(barX, static_cast<float>(scene::chartAxisY), barX, topY, black);
     canvas.drawCircle(barX, static_cast<float>(scene::chartAxisY), 1, darkGrey);
+    return {{barX, scene::chartAxisY}, {barX, topY}};
 }

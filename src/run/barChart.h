@@ -10,5 +10,5 @@
 // corridor, and a reference line at the height of the straight path.
 void drawChartAxes(Canvas& canvas);
 // The finished corridor's bar and foot marker, the reference line, and the horizontal length
-// written into nHorizDelka.
-void drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& state);
+// written into nHorizDelka. Returns where the bar stands.
+CorridorBar drawCorridorBar(RunContext& ctx, RunSettings& settings, const RunState& state);

@@ -12,7 +12,9 @@
 #include "run/scene.h"
 #include "surface/controlNames.h"
 
-void runPathSum(RunContext& ctx) {
+#include <cmath>
+
+RunOutcome runPathSum(RunContext& ctx) {
     Canvas& canvas = ctx.canvas;
     // Twips, then pixels at once: nothing is drawn in between, so the switch changes no pixel. It
     // stays as part of the run's fixed sequence of canvas calls (docs/design.md).
@@ -37,4 +39,5 @@ void runPathSum(RunContext& ctx) {
     ctx.controls.setText(ctl::nPomer, ratioText(ratio));
     drawDispersionChart(canvas, settings, ratio);
     annotateRun(ctx, settings, s);
+    return {ratio, std::hypot(s.chainX - s.chainStartX, s.chainY - s.chainStartY)};
 }

@@ -36,7 +36,7 @@ struct RunHarness {
     RunHarness(const RunHarness&) = delete;
     RunHarness& operator=(const RunHarness&) = delete;
 
-    void run() { runPathSum(ctx); }
+    RunOutcome run() { return runPathSum(ctx); }
 
     RecordingCanvas canvas;
     FakeControls controls;
