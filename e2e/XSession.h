@@ -53,6 +53,10 @@ class XSession {
     QPoint onScreen(QPoint clientPoint) const { return client_.topLeft() + clientPoint; }
     // The window's title as it is now.
     QString currentTitle();
+    // Runs a tool on the session's display and gives what it wrote, if it ended well.
+    std::optional<QString> output(const QString& program, const QStringList& arguments) {
+        return run(program, arguments);
+    }
     // Starts another program on the session's display; it ends with the session.
     bool startHelper(const QString& program, const QStringList& arguments);
 

@@ -91,17 +91,17 @@ class LessonToolsEndToEnd : public QObject {
         const QImage open = waitForChange(x, before, before.rect());
         x.keep(open, QStringLiteral("lesson-menu"));
         const QRect menu = changedArea(before, open);
-        // Its top-left corner at the pointer, about seven entries and three separators tall.
+        // Its top-left corner at the pointer, about ten entries and three separators tall.
         QVERIFY2((menu.topLeft() - blankDrawing).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
         QVERIFY2(menu.height() > 120 && menu.width() > 120,
                  qPrintable(QStringLiteral("menu %1 x %2").arg(menu.width()).arg(menu.height())));
-        // Between runs the two run entries are greyed and the five others are in black.
+        // Between runs the three run entries are greyed and the seven others are in black.
         const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
         const auto greyed = [](QColor c) { return c == QColor(128, 128, 128); };
         const QRect texts = entryTexts(menu.topLeft(), menu.height());
         const std::vector<QRect> enabled = textRows(open, texts, black);
-        QCOMPARE(enabled.size(), size_t(5));
+        QCOMPARE(enabled.size(), size_t(7));
         // Above them, the greyed entries, written in grey only.
         const QRect above(texts.topLeft(), QPoint(texts.right(), enabled[0].top() - 4));
         QCOMPARE(countIn(open, above, black), 0);

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation)
 packages+=(dpkg-dev file) # cpack -G DEB: the package's library dependencies and its debug package
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(xvfb xauth x11-utils x11-apps xdotool imagemagick openbox)
+    packages+=(xvfb xauth x11-utils x11-apps xdotool xclip imagemagick openbox)
     packages+=(desktop-file-utils appstream lintian man-db) # the launcher, metainfo and .deb checks
     packages+=(clang libclang-rt-dev)                # the fuzz target: libFuzzer and sanitizers
 fi

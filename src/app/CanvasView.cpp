@@ -103,4 +103,5 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     // Beyond the largest screen the image ends; nothing but the background is drawn there.
     for (const QRect& rect : event->region() - inImage)
         painter.fillRect(rect, canvas_.backgroundColour());
+    paintStepOverlay(painter, stepOverlay_, rect());
 }

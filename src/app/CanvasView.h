@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "app/stepOverlay.h"
 #include "raster/RasterCanvas.h"
 
 #include <QElapsedTimer>
@@ -19,6 +20,8 @@ class CanvasView final : public QWidget {
     void present();
     // Called after every present made while the event loop is blocked.
     void setAfterPresent(std::function<void()> afterPresent);
+    // What a stepped run shows over the drawing (owned by the caller; shown when it says so).
+    void setStepOverlay(const StepOverlay* overlay) { stepOverlay_ = overlay; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +36,7 @@ class CanvasView final : public QWidget {
     // Set from the device pixel ratio at every present, not for every primitive.
     qint64 presentInterval_ = 0;
     std::function<void()> afterPresent_;
+    const StepOverlay* stepOverlay_ = nullptr;
     std::vector<QRect> coveringRects_;
     QRegion covered_;
 };

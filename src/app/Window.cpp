@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QWindow>
 #include <chrono>
 
@@ -41,6 +42,27 @@ bool isRunKey(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     return key.key() == Qt::Key_Escape || key.key() == Qt::Key_P || key.key() == Qt::Key_Pause;
+}
+
+// PageDown (a presenter's remote), with or without Shift, and the Right arrow step a paused run.
+bool isStepKey(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    if (key == Qt::Key_PageDown)
+        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    return key == Qt::Key_Right && modifiers == Qt::NoModifier;
+}
+
+bool isStepKey(const QKeyEvent& key) {
+    return isStepKey(key.key(), key.modifiers());
+}
+
+// A step key that a shortcut of the window (Shift+PageDown's stepped run) took before the key
+// reached the window.
+bool isStepShortcut(const QEvent& event) {
+    if (event.type() != QEvent::Shortcut)
+        return false;
+    const QKeySequence keys = static_cast<const QShortcutEvent&>(event).key();
+    return keys.count() == 1 && isStepKey(keys[0].key(), keys[0].keyboardModifiers());
 }
 
 } // namespace
@@ -65,6 +87,7 @@ Window::Window()
     view_->lower();
     findChild<QWidget*>(ctl::labKlepnete)->lower();
     view_->setAfterPresent([this] { serveWindowSystem(); });
+    view_->setStepOverlay(&stepOverlay_);
 
     connectHandlers();
     loadSettings(controls_);
@@ -122,11 +145,12 @@ void Window::startRun() {
     runOn(canvas_, busyWork);
 }
 
-void Window::runOn(Canvas& canvas, const DelayWork& work) {
+void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     if (running_)
         return;
     running_ = true;
     paused_ = stopRequested_ = closeRequested_ = false;
+    stepping_ = start == RunStart::Stepped;
     const BetweenSlices serve = [this] { return serveWindowSystem(); };
     RunContext ctx{canvas, controls_, random_, [&](std::int64_t steps) {
                        if (steps <= 0 || !work)
@@ -134,13 +158,26 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
                        view_->present();
                        work(steps, serve);
                    }};
+    // Only a stepped run is watched: an unwatched run pays nothing for the observer.
+    ctx.observer = stepping_ ? this : nullptr;
+    run_ = &ctx;
+    const struct Unwatched {
+        Window& window;
+        ~Unwatched() {
+            window.run_ = nullptr;
+            window.stepping_ = false;
+        }
+    } unwatched{*this};
     heldInput_.start();
     const int run = ++lesson_.runsStarted;
+    const auto started = std::chrono::steady_clock::now();
     try {
-        runPathSum(ctx);
+        const RunOutcome outcome = runPathSum(ctx);
         // Only a run that ends normally put its marker on the chart.
         if (auto record = finishedRunRecord(run, controls_))
             lesson_.markers.push_back(*record);
+        lesson_.runs.push_back(
+            finishedRun(run, controls_, outcome, std::chrono::steady_clock::now() - started));
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
@@ -153,12 +190,72 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
     }
     running_ = false;
     view_->present();
+    lessonChanged();
     heldInput_.apply();
 }
 
+void Window::whenLessonChanges(std::function<void()> listener) {
+    lessonListeners_.push_back(std::move(listener));
+}
+
+void Window::lessonChanged() {
+    for (const auto& listener : lessonListeners_)
+        listener();
+}
+
 void Window::togglePause() {
-    if (running_)
-        paused_ = !paused_;
+    if (!running_)
+        return;
+    if (stepping_) {
+        // Stepping ends: the run goes on as any run does.
+        stepping_ = false;
+        run_->observer = nullptr;
+        paused_ = false;
+        return;
+    }
+    paused_ = !paused_;
+}
+
+void Window::startSteppedRun() {
+    runOn(canvas_, busyWork, RunStart::Stepped);
+}
+
+void Window::stepRun() {
+    if (!running_ || !paused_)
+        return;
+    stepping_ = true;
+    run_->observer = this;
+    paused_ = false;
+}
+
+void Window::pathsBegin() {
+    if (stepping_)
+        pauseAtStep(std::nullopt);
+}
+
+void Window::pathDrawn(const DrawnPath& path) {
+    if (stepping_)
+        pauseAtStep(path);
+}
+
+void Window::pauseAtStep(std::optional<DrawnPath> path) {
+    // Everything the step drew is on the screen before the highlight goes over it.
+    view_->present();
+    if (!stepping_ || stopRequested_ || closeRequested_)
+        return;
+    stepOverlay_.shown = true;
+    stepOverlay_.path = std::move(path);
+    view_->update();
+    // The highlight goes however the pause ends: stepping on, continuing, or stopping.
+    const struct Hide {
+        Window& window;
+        ~Hide() {
+            window.stepOverlay_ = {};
+            window.view_->update();
+        }
+    } hide{*this};
+    paused_ = true;
+    serveWindowSystem();
 }
 
 void Window::stopRun() {
@@ -197,6 +294,10 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     // A popup, the drawing's menu, is served as at the idle window.
     if (const auto* popup = qobject_cast<QWindow*>(receiver); popup && popup->type() == Qt::Popup)
         return Verdict::Pass;
+    if (isStepShortcut(*event)) {
+        stepRun();
+        return Verdict::Drop;
+    }
     if (receiver != windowHandle())
         return Verdict::Hold;
     switch (event->type()) {
@@ -205,6 +306,13 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() == Qt::Key_Menu)
             return Verdict::Pass;
+        // A step key steps a paused run. PageDown does nothing otherwise during a run, nor does
+        // the Right arrow while the run is stepped (it is not held for the controls after it).
+        if (isStepKey(key) && (paused_ || stepping_ || key.key() == Qt::Key_PageDown)) {
+            if (event->type() == QEvent::KeyPress)
+                stepRun();
+            return Verdict::Drop;
+        }
         if (!isRunKey(key))
             return Verdict::Hold;
         if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {

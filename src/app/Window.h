@@ -6,16 +6,19 @@
 #include "app/InputHold.h"
 #include "app/WindowControls.h"
 #include "app/markerRecords.h"
+#include "app/stepOverlay.h"
 #include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
+#include "run/RunObserver.h"
 #include "run/busyWork.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The program's one window, frmLumiweave: the canvas, the controls on it and their handlers.
-class Window final : public QWidget {
+class Window final : public QWidget, private RunObserver {
   public:
     Window();
     ~Window() override;
@@ -25,6 +28,8 @@ class Window final : public QWidget {
     CanvasView& canvasView() { return *view_; }
     bool runInProgress() const { return running_; }
     bool runPaused() const { return paused_; }
+    // The run goes path by path, pausing after each (or before the first).
+    bool runStepping() const { return running_ && stepping_; }
 
     // The Click handler of cmdStart: one complete run, blocking the event loop.
     void startRun();
@@ -32,15 +37,27 @@ class Window final : public QWidget {
     void togglePause();
     // During a run (Esc): ends it at once, leaving what it has drawn. Nothing outside a run.
     void stopRun();
+    // Between runs: a run that pauses before its first path, to be stepped through.
+    void startSteppedRun();
+    // While a run is paused: draws its next path, everything the run does for it, and pauses
+    // again before the path after it. Nothing otherwise.
+    void stepRun();
 
     // The busy work of a run's delays; it calls serve between slices so the window stays live.
     using DelayWork = std::function<void(std::int64_t steps, const BetweenSlices& serve)>;
     // A run drawing on canvas (the window's own, or one that forwards to it), with work doing its
     // delays (none when empty). Whatever a delay holds back is put on the screen before it.
-    void runOn(Canvas& canvas, const DelayWork& work);
+    // Stepped, it pauses before its first path and after every path until it is continued.
+    enum class RunStart { Running, Stepped };
+    void runOn(Canvas& canvas, const DelayWork& work, RunStart start = RunStart::Running);
+    // What a stepped run shows over the drawing now.
+    const StepOverlay& stepOverlay() const { return stepOverlay_; }
     SeededRandom& random() { return random_; }
     // The runs of the lesson so far and the markers they left.
     LessonLog& lesson() { return lesson_; }
+    // Tells whoever asked that the lesson's runs changed: a run finished, or a new lesson began.
+    void whenLessonChanges(std::function<void()> listener);
+    void lessonChanged();
     // An empty canvas with the prompt painted on it, as the window opens.
     void wipeToPrompt();
 
@@ -54,6 +71,10 @@ class Window final : public QWidget {
     // is paused; returns how long it stood. Unwinds the run when it is stopped or closed.
     std::chrono::nanoseconds serveWindowSystem();
     InputHold::Verdict duringRun(QObject* receiver, QEvent* event);
+    // Stepping: the run tells the window of every path while it is stepped.
+    void pathsBegin() override;
+    void pathDrawn(const DrawnPath& path) override;
+    void pauseAtStep(std::optional<DrawnPath> path);
     bool onDrawing(QPoint windowPoint) const;
     void fitCanvasToWindow();
 
@@ -68,4 +89,8 @@ class Window final : public QWidget {
     bool paused_ = false;
     bool stopRequested_ = false;
     bool closeRequested_ = false;
+    bool stepping_ = false;
+    RunContext* run_ = nullptr;
+    StepOverlay stepOverlay_;
+    std::vector<std::function<void()>> lessonListeners_;
 };

@@ -45,15 +45,45 @@ se pak nekreslí.</li>
 (vpravo). Šipka ho posune o 1 ze 4000 kroků; dál ho posunete tažením jezdce nebo klávesami Home
 a End, když má posuvník fokus.</li>
 <li><b>Start</b> spustí jeden běh, <b>Konec</b> ukončí program.</li>
-<li><b>Pravé tlačítko myši</b> na kresbě otevře nabídku: pozastavení a zastavení běhu,
-uložení a zkopírování obrázku, nová hodina, tato nápověda a informace o programu.</li>
+<li><b>Pravé tlačítko myši</b> na kresbě otevře nabídku: pozastavení, zastavení a krokování
+běhu, běh po krocích, uložení a zkopírování obrázku, nová hodina, tabulka běhů, tato nápověda
+a informace o programu.</li>
 </ul>
+
+<h2>Krok za krokem</h2>
+<p>Pozastavený běh lze krokovat: <b>PageDown</b> (také tlačítko „další snímek“ prezentačního
+ovladače), <b>šipka vpravo</b> nebo „Další trasa“ v nabídce nakreslí právě jednu další trasu se
+vším, co k ní běh dělá (její úsečky, její šipku v řetězci koridoru i v globálním řetězci a po
+poslední trase koridoru jeho sloupec), a běh se zase zastaví. Byl-li běh pozastaven uprostřed
+trasy, první krok ji dokončí. Nakreslená trasa, její dvě šipky (na konci řetězce koridoru a na
+konci globálního řetězce, zvětšené a v kroužku) a sloupec koridoru se zvýrazní fialově a vedle
+se ukáže rámeček s čísly: koridor a trasa, délka trasy v bodech a ve vlnových délkách, směr
+šipky ve stupních, délka výslednice koridoru a globální výslednice zatím a poměr, kdyby běh
+skončil teď. Zvýraznění ani rámeček nejsou součástí obrázku. „Běh po krocích“ v nabídce
+(<b>Shift+PageDown</b>) spustí běh, který čeká před první trasou. <b>P</b> nechá běh pokračovat
+bez zastavování, <b>Esc</b> ho zastaví. Krokovaný běh skončí se stejným obrázkem, značkou
+a poměrem jako tentýž běh bez krokování.</p>
+
+<h2>Tabulka běhů</h2>
+<p><b>Ctrl+T</b> nebo „Tabulka běhů“ v nabídce otevře okno se všemi dokončenými běhy hodiny:
+číslo běhu, zlomy, trasy v koridoru, světlo, poměr (nebo „nedefinováno“), délka výsledné šipky
+v bodech a doba běhu. Tabulka se doplňuje, jak běhy končí, a Nová hodina ji vyprázdní. Klepnutím
+na záhlaví sloupce se podle něj seřadí. V tabulce <b>Ctrl+A</b> vybere všechny řádky,
+<b>Ctrl+C</b> zkopíruje vybrané řádky (bez výběru všechny) jako text oddělený tabulátory, který
+tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> nebo „Uložit jako CSV…“ v její nabídce
+(pravé tlačítko) uloží soubor CSV: v češtině s desetinnou čárkou a středníky, v angličtině
+s tečkou a čárkami.</p>
 
 <h2>Klávesy</h2>
 <table cellspacing="4">
 <tr><td><b>Mezerník</b></td><td>stiskne tlačítko s fokusem (po spuštění je to Start)</td></tr>
 <tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh; další stisk v něm pokračuje</td></tr>
 <tr><td><b>Esc</b></td><td>zastaví běh; co je nakresleno, zůstane</td></tr>
+<tr><td><b>PageDown</b>, <b>šipka vpravo</b></td><td>v pozastaveném běhu nakreslí další trasu
+(krok)</td></tr>
+<tr><td><b>Shift+PageDown</b></td><td>běh po krocích: spustí běh, který čeká před první
+trasou</td></tr>
+<tr><td><b>Ctrl+T</b></td><td>tabulka běhů</td></tr>
 <tr><td><b>Ctrl+S</b></td><td>uloží obrázek okna jako PNG</td></tr>
 <tr><td><b>Ctrl+C</b></td><td>zkopíruje obrázek okna do schránky</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
@@ -62,8 +92,8 @@ zůstane</td></tr>
 <tr><td><b>Klávesa nabídky</b></td><td>otevře nabídku jako pravé tlačítko myši</td></tr>
 <tr><td><b>Tab</b></td><td>přesune fokus na další ovládací prvek</td></tr>
 </table>
-<p>Kliknutí a klávesy během běhu se provedou, až běh skončí; hned působí jen P, Pause, Esc
-a nabídka.</p>
+<p>Kliknutí a klávesy během běhu se provedou, až běh skončí; hned působí jen P, Pause, Esc,
+kroky pozastaveného běhu a nabídka.</p>
 
 <h2>Náměty na hodinu</h2>
 <ol>
@@ -76,6 +106,10 @@ níž.</li>
 <li><b>Jednotlivé trasy.</b> 1 trasa v koridoru a posuvník úplně vpravo (klepněte na něj
 a stiskněte End): běh trvá asi 40 sekund a každou trasu, její šipku i sloupec je vidět zvlášť.
 Klávesou P běh pozastavíte, když chcete něco vysvětlit.</li>
+<li><b>Krok za krokem.</b> 2 zlomy, 5 tras, Shift+PageDown. Každým PageDown přibude jedna trasa
+a její šipka: žáci odhadnou, kam šipka ukáže, a rámeček s čísly to potvrdí (délka trasy ve
+vlnových délkách, směr šipky). Po pěti trasách koridoru se objeví jeho sloupec. Klávesou P
+nechte běh doběhnout a porovnejte poměry v tabulce běhů (Ctrl+T).</li>
 </ol>
 )");
 }

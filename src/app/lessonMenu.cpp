@@ -6,6 +6,7 @@
 #include "app/aboutText.h"
 #include "app/helpWindow.h"
 #include "app/newLesson.h"
+#include "app/runTable.h"
 #include "app/windowPicture.h"
 
 #include <QContextMenuEvent>
@@ -24,8 +25,13 @@ class LessonMenu final : public QObject {
         // The run's keys belong to the window; the menu names them.
         pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), Qt::Key_P);
         stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), Qt::Key_Escape);
+        step_ = entry(QStringLiteral("nextPath"), QStringLiteral("Další trasa"), Qt::Key_PageDown);
         connect(pause_, &QAction::triggered, this, [this] { window_.togglePause(); });
         connect(stop_, &QAction::triggered, this, [this] { window_.stopRun(); });
+        connect(step_, &QAction::triggered, this, [this] { window_.stepRun(); });
+        lessonEntry(QStringLiteral("steppedRun"), QStringLiteral("Běh po krocích"),
+                    QKeySequence(Qt::SHIFT | Qt::Key_PageDown),
+                    [this] { window_.startSteppedRun(); });
         menu_->addSeparator();
         lessonEntry(QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"),
                     QKeySequence::Save, [this] { askAndSavePicture(window_); });
@@ -34,6 +40,8 @@ class LessonMenu final : public QObject {
         menu_->addSeparator();
         lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"), QKeySequence::New,
                     [this] { startNewLesson(window_); });
+        lessonEntry(QStringLiteral("runTable"), QStringLiteral("Tabulka běhů"),
+                    QKeySequence(Qt::CTRL | Qt::Key_T), [this] { showRunTable(window_); });
         menu_->addSeparator();
         lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"), QKeySequence::HelpContents,
                     [this] { showHelp(window_); });
@@ -102,6 +110,7 @@ class LessonMenu final : public QObject {
                                 Qt::Key_P));
         pause_->setEnabled(running);
         stop_->setEnabled(running);
+        step_->setEnabled(running && window_.runPaused());
         for (QAction* action : lessonEntries_)
             action->setEnabled(!running);
     }
@@ -110,6 +119,7 @@ class LessonMenu final : public QObject {
     QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* stop_ = nullptr;
+    QAction* step_ = nullptr;
     std::vector<QAction*> lessonEntries_;
 };
 

@@ -2,13 +2,13 @@
 
 #include "markerRecords.h"
 
+#include "app/ratioReading.h"
 #include "run/frequency.h"
 #include "surface/Controls.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
 
 #include <QLineF>
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -34,13 +34,6 @@ QString lightText(const QString& frequencyText) {
     return QStringLiteral("kmitočet %1").arg(frequencyText);
 }
 
-// Three significant digits with the locale's decimal separator: "2,92", "1".
-QString ratioForReading(const QString& ratioText) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(textToNumber(ratioText), 'g', 3);
-}
-
 } // namespace
 
 std::optional<MarkerRecord> finishedRunRecord(int run, const Controls& controls) {
@@ -61,12 +54,23 @@ std::optional<MarkerRecord> finishedRunRecord(int run, const Controls& controls)
                         *marker};
 }
 
+FinishedRun finishedRun(int run, const Controls& controls, const RunOutcome& outcome,
+                        std::chrono::nanoseconds duration) {
+    return {run,
+            static_cast<int>(textToNumber(controls.getText(ctl::nPocet))),
+            static_cast<int>(textToNumber(controls.getText(ctl::nTrajektorie))),
+            controls.getText(ctl::nKmitocet),
+            outcome.ratio,
+            outcome.resultantLength,
+            std::chrono::duration<double>(duration).count()};
+}
+
 QString describeRun(const MarkerRecord& record) {
     // One pass over the pattern: a typed frequency text may itself hold "%5".
     return QStringLiteral("Běh %1: %2, %3, %4, poměr %5")
         .arg(QString::number(record.run), counted(record.kinks, "zlom", "zlomy", "zlomů"),
              counted(record.paths, "trasa", "trasy", "tras"), lightText(record.frequencyText),
-             ratioForReading(record.ratioText));
+             ratioForReading(textToNumber(record.ratioText)));
 }
 
 double markerReach(const DispersionMarker& marker) {

@@ -2,10 +2,13 @@
 
 #pragma once
 
+#include "app/finishedRuns.h"
 #include "run/dispersion.h"
+#include "run/runPathSum.h"
 
 #include <QPointF>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -25,6 +28,10 @@ struct MarkerRecord {
 // the run drew no marker.
 std::optional<MarkerRecord> finishedRunRecord(int run, const Controls& controls);
 
+// The table's record of a run that has just ended normally, marker or not.
+FinishedRun finishedRun(int run, const Controls& controls, const RunOutcome& outcome,
+                        std::chrono::nanoseconds duration);
+
 // "Běh 3: 8 zlomů, 100 tras, modré světlo, poměr 2,92".
 QString describeRun(const MarkerRecord& record);
 
@@ -37,4 +44,5 @@ std::vector<MarkerRecord> markersAt(const std::vector<MarkerRecord>& records, QP
 struct LessonLog {
     int runsStarted = 0;
     std::vector<MarkerRecord> markers;
+    std::vector<FinishedRun> runs; // every run that finished, marker or not
 };

@@ -37,5 +37,6 @@ void startNewLesson(Window& window) {
 
     window.random() = SeededRandom{};
     window.lesson() = LessonLog{};
+    window.lessonChanged();
     window.findChild<QWidget*>(ctl::cmdStart)->setFocus();
 }

@@ -36,18 +36,24 @@ QStringList entries(QMenu& menu) {
 const QStringList betweenRuns{
     QStringLiteral("Pozastavit\tP (off)"),
     QStringLiteral("Zastavit běh\tEsc (off)"),
+    QStringLiteral("Další trasa\tPgDown (off)"),
+    QStringLiteral("Běh po krocích\tShift+PgDown"),
     QStringLiteral("Uložit obrázek…\tCtrl+S"),
     QStringLiteral("Kopírovat obrázek\tCtrl+C"),
     QStringLiteral("Nová hodina\tCtrl+N"),
+    QStringLiteral("Tabulka běhů\tCtrl+T"),
     QStringLiteral("Nápověda\tF1"),
     QStringLiteral("O programu"),
 };
 const QStringList duringARun{
     QStringLiteral("Pozastavit\tP"),
     QStringLiteral("Zastavit běh\tEsc"),
+    QStringLiteral("Další trasa\tPgDown (off)"),
+    QStringLiteral("Běh po krocích\tShift+PgDown (off)"),
     QStringLiteral("Uložit obrázek…\tCtrl+S (off)"),
     QStringLiteral("Kopírovat obrázek\tCtrl+C (off)"),
     QStringLiteral("Nová hodina\tCtrl+N (off)"),
+    QStringLiteral("Tabulka běhů\tCtrl+T (off)"),
     QStringLiteral("Nápověda\tF1 (off)"),
     QStringLiteral("O programu (off)"),
 };
