@@ -171,7 +171,8 @@ class LessonToolsEndToEnd : public QObject {
     }
 
     // Ctrl+S offers the standard save dialog; a file name typed there and Enter write the
-    // picture of the window as it was when the key was pressed.
+    // picture of the maximised window as it was when the key was pressed: its drawn extent, not
+    // the empty client area around it.
     void ctrlSWithATypedNameWritesThePicture() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
@@ -196,7 +197,8 @@ class LessonToolsEndToEnd : public QObject {
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return QImage(path).width() > 0; }),
                  "no picture written");
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), x.clientArea().size());
+        QVERIFY(x.clientArea().width() > 1200);
+        QCOMPARE(saved.size(), QSize(777, 521));
         int differing = 0;
         for (int y = 0; y < saved.height(); ++y)
             for (int x0 = 0; x0 < saved.width(); ++x0)
