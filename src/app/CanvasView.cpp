@@ -2,6 +2,8 @@
 
 #include "CanvasView.h"
 
+#include "app/pauseNotice.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -103,5 +105,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     // Beyond the largest screen the image ends; nothing but the background is drawn there.
     for (const QRect& rect : event->region() - inImage)
         painter.fillRect(rect, canvas_.backgroundColour());
-    paintStepOverlay(painter, stepOverlay_, rect());
+    // Over the image, never into it, nor into a picture saved or copied.
+    paintPauseNotice(painter, *this);
+    paintStepOverlay(painter, showsOverlays() ? stepOverlay_ : nullptr, rect());
 }

@@ -8,6 +8,7 @@
 #include "app/layout.h"
 #include "app/lessonMenu.h"
 #include "app/markerTooltips.h"
+#include "app/pauseNotice.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
@@ -275,8 +276,12 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
     if (paused_ && !stopRequested_ && !closeRequested_) {
         const auto pausedAt = std::chrono::steady_clock::now();
         setWindowTitle(windowCaption + pausedSuffix);
+        view_->update(pauseNoticeArea());
         while (paused_ && !stopRequested_ && !closeRequested_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The notice goes the moment the run goes on or stops, not at the next present.
+        paused_ = false;
+        view_->repaint(pauseNoticeArea());
         setWindowTitle(windowCaption);
         stood = std::chrono::steady_clock::now() - pausedAt;
     }
@@ -294,6 +299,9 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     // A popup, the drawing's menu, is served as at the idle window.
     if (const auto* popup = qobject_cast<QWindow*>(receiver); popup && popup->type() == Qt::Popup)
         return Verdict::Pass;
+    // PageDown (front of the room: it starts a run between runs) and Shift+PageDown are taken
+    // by the window's shortcuts before the key reaches the window. During a run they step a
+    // paused run and do nothing else; held, they would start a run after this one.
     if (isStepShortcut(*event)) {
         stepRun();
         return Verdict::Drop;
@@ -356,8 +364,10 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::fitCanvasToWindow() {
     // Drawn at the window's own device pixels, so that on a zoomed or dense screen the drawing
-    // is as sharp as the controls.
-    canvas_.resizeImage(canvasImageSize(size(), largestScreenSize()), devicePixelRatioF());
+    // is as sharp as the controls; but never larger than the largest screen can show.
+    const QSize imageSize = canvasImageSize(size(), largestScreenSize());
+    canvas_.resizeImage(
+        imageSize, canvasImageRatio(imageSize, devicePixelRatioF(), largestScreenDevicePixels()));
 }
 
 void Window::closeEvent(QCloseEvent* event) {

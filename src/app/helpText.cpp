@@ -51,7 +51,7 @@ a informace o programu.</li>
 </ul>
 
 <h2>Krok za krokem</h2>
-<p>Pozastavený běh lze krokovat: <b>PageDown</b> (také tlačítko „další snímek“ prezentačního
+<p>Pozastavený běh lze krokovat: <b>Page Down</b> (také tlačítko „dál“ prezentačního
 ovladače), <b>šipka vpravo</b> nebo „Další trasa“ v nabídce nakreslí právě jednu další trasu se
 vším, co k ní běh dělá (její úsečky, její šipku v řetězci koridoru i v globálním řetězci a po
 poslední trase koridoru jeho sloupec), a běh se zase zastaví. Byl-li běh pozastaven uprostřed
@@ -60,7 +60,7 @@ konci globálního řetězce, zvětšené a v kroužku) a sloupec koridoru se zv
 se ukáže rámeček s čísly: koridor a trasa, délka trasy v bodech a ve vlnových délkách, směr
 šipky ve stupních, délka výslednice koridoru a globální výslednice zatím a poměr, kdyby běh
 skončil teď. Zvýraznění ani rámeček nejsou součástí obrázku. „Běh po krocích“ v nabídce
-(<b>Shift+PageDown</b>) spustí běh, který čeká před první trasou. <b>P</b> nechá běh pokračovat
+(<b>Shift+Page Down</b>) spustí běh, který čeká před první trasou. <b>P</b> nechá běh pokračovat
 bez zastavování, <b>Esc</b> ho zastaví. Krokovaný běh skončí se stejným obrázkem, značkou
 a poměrem jako tentýž běh bez krokování.</p>
 
@@ -77,14 +77,19 @@ s tečkou a čárkami.</p>
 <h2>Klávesy</h2>
 <table cellspacing="4">
 <tr><td><b>Mezerník</b></td><td>stiskne tlačítko s fokusem (po spuštění je to Start)</td></tr>
-<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh; další stisk v něm pokračuje</td></tr>
+<tr><td><b>Page Down</b></td><td>spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
+prezentačního ovladače); v pozastaveném běhu nakreslí další trasu (krok), jinak během běhu
+nedělá nic</td></tr>
+<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh (na kresbě svítí „Pozastaveno“); další
+stisk v něm pokračuje</td></tr>
 <tr><td><b>Esc</b></td><td>zastaví běh; co je nakresleno, zůstane</td></tr>
-<tr><td><b>PageDown</b>, <b>šipka vpravo</b></td><td>v pozastaveném běhu nakreslí další trasu
-(krok)</td></tr>
-<tr><td><b>Shift+PageDown</b></td><td>běh po krocích: spustí běh, který čeká před první
+<tr><td><b>šipka vpravo</b></td><td>v pozastaveném běhu nakreslí další trasu (krok), jako
+Page Down</td></tr>
+<tr><td><b>Shift+Page Down</b></td><td>běh po krocích: spustí běh, který čeká před první
 trasou</td></tr>
 <tr><td><b>Ctrl+T</b></td><td>tabulka běhů</td></tr>
-<tr><td><b>Ctrl+S</b></td><td>uloží obrázek okna jako PNG</td></tr>
+<tr><td><b>Ctrl+S</b></td><td>uloží obrázek (ovládání a kresbu) jako PNG, nebo jako JPEG či
+BMP, končí-li název .jpg nebo .bmp</td></tr>
 <tr><td><b>Ctrl+C</b></td><td>zkopíruje obrázek okna do schránky</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
 zůstane</td></tr>
@@ -106,7 +111,7 @@ níž.</li>
 <li><b>Jednotlivé trasy.</b> 1 trasa v koridoru a posuvník úplně vpravo (klepněte na něj
 a stiskněte End): běh trvá asi 40 sekund a každou trasu, její šipku i sloupec je vidět zvlášť.
 Klávesou P běh pozastavíte, když chcete něco vysvětlit.</li>
-<li><b>Krok za krokem.</b> 2 zlomy, 5 tras, Shift+PageDown. Každým PageDown přibude jedna trasa
+<li><b>Krok za krokem.</b> 2 zlomy, 5 tras, Shift+Page Down. Každým Page Down přibude jedna trasa
 a její šipka: žáci odhadnou, kam šipka ukáže, a rámeček s čísly to potvrdí (délka trasy ve
 vlnových délkách, směr šipky). Po pěti trasách koridoru se objeví jeho sloupec. Klávesou P
 nechte běh doběhnout a porovnejte poměry v tabulce běhů (Ctrl+T).</li>

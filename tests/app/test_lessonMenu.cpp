@@ -34,6 +34,7 @@ QStringList entries(QMenu& menu) {
 }
 
 const QStringList betweenRuns{
+    QStringLiteral("Spustit běh\tPgDown"),
     QStringLiteral("Pozastavit\tP (off)"),
     QStringLiteral("Zastavit běh\tEsc (off)"),
     QStringLiteral("Další trasa\tPgDown (off)"),
@@ -46,6 +47,7 @@ const QStringList betweenRuns{
     QStringLiteral("O programu"),
 };
 const QStringList duringARun{
+    QStringLiteral("Spustit běh\tPgDown (off)"),
     QStringLiteral("Pozastavit\tP"),
     QStringLiteral("Zastavit běh\tEsc"),
     QStringLiteral("Další trasa\tPgDown (off)"),
