@@ -104,8 +104,10 @@ const ControlDesign controlDesigns[] = {
     {Kind::Frame, ctl::frmAnimace, nullptr, "Animace", 1920, 2160, 1215, 1095, hiddenFrame},
 
     // Captions of the diagrams, shown by the first run.
-    {Kind::TextBox, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 375, captionBox},
-    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 840, 615, 255,
+    // The chart's title and axis caption sit above its top line, the ratio 3 at y 70: the title
+    // box ends at the foot of its letters, the axis caption above the label "3".
+    {Kind::TextBox, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 330, captionBox},
+    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 675, 615, 255,
      {uiFont, grey, Qt::AlignLeft, false, false}},
     {Kind::TextBox, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
      captionBox},
