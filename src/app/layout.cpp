@@ -87,7 +87,7 @@ const ControlDesign controlDesigns[] = {
      {{"Times New Roman", 18, true}, std::nullopt}},
     {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
      {{"Times New Roman", 14.25, true}, std::nullopt}},
-    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačitko Start", 1680, 3240, 5535, 615,
+    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačítko Start", 1680, 3240, 5535, 615,
      {{"Times New Roman", 24, true}, grey, Qt::AlignHCenter}},
 
     // Hidden text boxes that hold the settings and a run's intermediate results.

@@ -82,7 +82,7 @@ const Design design[] = {
     {Type::ScrollBar, "HScroll1", nullptr, "", {448, 24, 121, 17}, defaultFont, QColor(), left, false, true},
     {Type::Button, "cmdStart", nullptr, "Start", {640, 8, 65, 32}, {Face::TimesNewRoman, 18, true}, grey, left, false, true},
     {Type::Button, "cmdKonec", nullptr, "Konec", {712, 8, 65, 33}, {Face::TimesNewRoman, 14.25, true}, grey, left, false, true},
-    {Type::Label, "labKlepnete", nullptr, "Klepněte na tlačitko Start", {112, 216, 369, 41}, {Face::TimesNewRoman, 24, true}, grey, centred, false, true},
+    {Type::Label, "labKlepnete", nullptr, "Klepněte na tlačítko Start", {112, 216, 369, 41}, {Face::TimesNewRoman, 24, true}, grey, centred, false, true},
 
     {Type::TextBox, "nPocet", nullptr, "8", {200, 0, 57, 19}, defaultFont, grey, left, true, false},
     {Type::TextBox, "nTrajektorie", nullptr, "100", {8, 0, 65, 19}, defaultFont, grey, left, true, false},
