@@ -9,6 +9,7 @@
 #include "app/lessonMenu.h"
 #include "app/markerTooltips.h"
 #include "app/previewWave.h"
+#include "app/returnPressesButtons.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
 #include "raster/systemColours.h"
@@ -75,6 +76,7 @@ Window::Window()
     installLessonMenu(*this);
     setControlTooltips(*this);
     installMarkerTooltips(*this);
+    pressButtonsWithReturn(*this);
     closeWhenDestroyedByOthers(*this);
 }
 
