@@ -137,10 +137,10 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
                        work(steps, serve);
                    }};
     heldInput_.start();
-    const int run = ++lesson_.runsStarted;
     try {
         runPathSum(ctx);
-        // Only a run that ends normally put its marker on the chart.
+        // Only a run that ends normally is numbered, and put its marker on the chart (if any).
+        const int run = ++lesson_.runsFinished;
         if (auto record = finishedRunRecord(run, controls_))
             lesson_.markers.push_back(*record);
     } catch (const RunStopped&) {
