@@ -27,7 +27,7 @@ const QRect op0z(192, 32, 33, 17);
 const QRect prompt(112, 216, 369, 41);
 // The captions, and a blank stretch of the drawing.
 const QRect captionAreas[] = {
-    {432, 0, 161, 25}, {592, 48, 81, 25}, globalVectorCaption, {392, 304, 129, 19}};
+    {432, 0, 161, 25}, {592, 48, 81, 22}, globalVectorCaption, {392, 304, 129, 19}};
 const QPoint blankDrawing(600, 450);
 // The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
 const QPoint thumbAtStart(470, 32);
@@ -42,7 +42,10 @@ bool moveTo(XSession& x, QPoint clientPoint) {
     return x.xdotool(QStringLiteral("mousemove --sync %1").arg(point(x, clientPoint)).split(' '));
 }
 
+// The program as a Czech classroom runs it: numbers with a decimal comma.
 bool launch(XSession& x) {
+    x.setProgramVariable(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+    x.setProgramVariable(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
     return x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true);
 }
 
@@ -101,18 +104,22 @@ QString ratioText(int hundredths) {
     return czech.toString(hundredths / 100.0, 'g', 3);
 }
 
-// The ratio a marker's tooltip names ("…, poměr 2,93"), read among every ratio from 1 to 4.
+// The ratio a marker's tooltip names, read among every ratio from 1 to 4: the tooltip of the
+// first run, with 8 kinks and 100 paths in blue light, says "…, poměr 2,93".
 std::optional<double> tooltipRatio(const QImage& tip) {
-    const auto word = shownText::bestMatch(tip, {QStringLiteral("poměr")}, tipFont());
-    if (!word || word->mismatches > 2)
+    const QString line = QStringLiteral("Běh 1: 8 zlomů, 100 tras, modré světlo, poměr ");
+    const auto where = shownText::bestMatch(tip, {line + QStringLiteral("2")}, tipFont());
+    if (!where)
         return std::nullopt;
     QStringList candidates;
     for (int hundredths = 100; hundredths < 400; ++hundredths)
-        candidates << QStringLiteral("poměr ") + ratioText(hundredths);
+        candidates << line + ratioText(hundredths);
     const auto match = shownText::bestMatch(tip, candidates, tipFont(),
-                                            QRect(word->at - QPoint(1, 1), QSize(3, 3)));
-    if (!match || match->mismatches > 2)
+                                            QRect(where->at - QPoint(1, 1), QSize(3, 3)));
+    if (!match || match->mismatches >= match->runnerUp)
         return std::nullopt;
+    qInfo("the tooltip reads \"%s\" (off by %d, the next best by %d)",
+          qPrintable(candidates[match->index]), match->mismatches, match->runnerUp);
     return (100 + match->index) / 100.0;
 }
 
@@ -163,10 +170,9 @@ class FrontOfRoomEndToEnd : public QObject {
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
         QVERIFY2(runEnded(x), "the run did not end within a minute");
         const QImage before = waitForStill(x);
-        QStringList tabbing;
+        QStringList tabbing{QStringLiteral("key")};
         for (int i = 0; i < 30; ++i)
-            tabbing << QStringLiteral("key") << QStringLiteral("Tab") << QStringLiteral("type")
-                    << QStringLiteral("x");
+            tabbing << QStringLiteral("Tab") << QStringLiteral("x");
         QVERIFY2(x.xdotool(tabbing), qPrintable(x.error()));
         const QImage typed = waitForStill(x);
         x.keep(typed, QStringLiteral("captions-after-typing"));
@@ -246,6 +252,8 @@ class FrontOfRoomEndToEnd : public QObject {
                                .split(' ')),
                  qPrintable(x.error()));
         for (int stopped = 0; stopped < 2; ++stopped) {
+            // Away from Start first, so that the click on it is a move and a click.
+            QVERIFY2(moveTo(x, blankDrawing), qPrintable(x.error()));
             const QImage idle = waitForStill(x, 500);
             QVERIFY2(x.click(startButton), qPrintable(x.error()));
             QVERIFY2(waitUntil(changeTimeoutMs,
@@ -264,12 +272,16 @@ class FrontOfRoomEndToEnd : public QObject {
         waitForStill(x);
         const QImage tip = tooltipAt(x, QPoint(550, 240), QStringLiteral("first-finished-run-tip"));
         QVERIFY2(!tip.isNull(), "no tooltip on the marker");
-        const auto run = shownText::bestMatch(
-            tip, {QStringLiteral("Běh 1:"), QStringLiteral("Běh 2:"), QStringLiteral("Běh 3:")},
-            tipFont());
+        QStringList runs;
+        for (int run = 1; run <= 3; ++run)
+            runs << QStringLiteral("Běh %1: 0 zlomů, 100 tras, modré světlo, poměr 1").arg(run);
+        const auto run = shownText::bestMatch(tip, runs, tipFont());
         QVERIFY(run);
-        QCOMPARE(run->index, 0);
-        QVERIFY(run->mismatches <= 2);
+        QVERIFY2(run->index == 0 && run->mismatches < run->runnerUp,
+                 qPrintable(QStringLiteral("read Běh %1 (off by %2, the next best by %3)")
+                                .arg(run->index + 1)
+                                .arg(run->mismatches)
+                                .arg(run->runnerUp)));
     }
 
     // The start-up screen's largest text reads "Klepněte na tlačítko Start".
@@ -286,8 +298,11 @@ class FrontOfRoomEndToEnd : public QObject {
                                                  QStringLiteral("Klepněte na tlačitko Start")},
                                                 font);
         QVERIFY(shown);
-        QCOMPARE(shown->index, 0);
-        QVERIFY2(shown->mismatches <= 4, qPrintable(QString::number(shown->mismatches)));
+        QVERIFY2(shown->index == 0 && shown->mismatches < shown->runnerUp,
+                 qPrintable(QStringLiteral("candidate %1, off by %2, the next best by %3")
+                                .arg(shown->index)
+                                .arg(shown->mismatches)
+                                .arg(shown->runnerUp)));
     }
 };
 
