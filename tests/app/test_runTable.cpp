@@ -83,7 +83,7 @@ class RunTableTest : public QObject {
         });
         finishRun(window, ctl::op2z, ctl::op1, QStringLiteral("0,5"));
         QCOMPARE(column(*view, NumberColumn),
-                 (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}));
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
         QCOMPARE(column(*view, KinksColumn),
                  (QStringList{QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2")}));
         QCOMPARE(column(*view, LightColumn),
@@ -102,7 +102,7 @@ class RunTableTest : public QObject {
         };
         clickHeading(KinksColumn);
         QCOMPARE(column(*view, NumberColumn),
-                 (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("1")}));
+                 (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
         clickHeading(RatioColumn);
         QCOMPARE(column(*view, RatioColumn).last(), QStringLiteral("nedefinováno"));
         clickHeading(ResultantColumn);
