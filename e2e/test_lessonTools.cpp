@@ -7,6 +7,7 @@
 #include "screenChecks.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -171,7 +172,8 @@ class LessonToolsEndToEnd : public QObject {
     }
 
     // Ctrl+S offers the standard save dialog; a file name typed there and Enter write the
-    // picture of the window as it was when the key was pressed.
+    // picture of the maximised window as it was when the key was pressed: its drawn extent, not
+    // the empty client area around it.
     void ctrlSWithATypedNameWritesThePicture() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
@@ -196,12 +198,62 @@ class LessonToolsEndToEnd : public QObject {
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return QImage(path).width() > 0; }),
                  "no picture written");
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), x.clientArea().size());
+        QVERIFY(x.clientArea().width() > 1200);
+        QCOMPARE(saved.size(), QSize(777, 521));
         int differing = 0;
         for (int y = 0; y < saved.height(); ++y)
             for (int x0 = 0; x0 < saved.width(); ++x0)
                 differing += saved.pixel(x0, y) != seen.pixel(x0, y);
         QCOMPARE(differing, 0);
+    }
+
+    // A name ending in .jpg gives a JPEG file of the same picture; a file the system refuses
+    // is told in a message box (kept as a screenshot), and no file appears.
+    void aJpegNameGivesJpegAndAFailedSaveSaysWhy() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        QTemporaryDir folder;
+        const auto saveAs = [&](const QString& path) -> std::optional<QString> {
+            if (!x.key(QStringLiteral("ctrl+s")))
+                return std::nullopt;
+            const auto dialog =
+                x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Uložit obrázek$")});
+            if (!dialog || !x.key(QStringLiteral("ctrl+a")) ||
+                !x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                            path}) ||
+                !x.key(QStringLiteral("Return")))
+                return std::nullopt;
+            return dialog->trimmed();
+        };
+
+        const QString jpeg = folder.filePath(QStringLiteral("hodina.jpg"));
+        QVERIFY2(saveAs(jpeg), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return QImageReader(jpeg).size() == QSize(777, 521); }),
+                 "no JPEG written");
+        QImageReader reader(jpeg);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+
+        // The kernel's settings folder refuses even the superuser a new file.
+        const QString refused = QStringLiteral("/proc/sys/hodina.png");
+        const std::optional<QString> dialog = saveAs(refused);
+        QVERIFY2(dialog, qPrintable(x.error()));
+        std::optional<QString> box;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               box = x.xdotoolOutput(
+                                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
+                               return box && !box->trimmed().isEmpty() && box->trimmed() != *dialog;
+                           }),
+                 "no message box");
+        QTest::qWait(300); // for the box to be painted before the screenshot kept for review
+        x.keep(x.screenShot(), QStringLiteral("save-refused"));
+        QVERIFY(!QFileInfo::exists(refused));
+        QVERIFY2(x.key(QStringLiteral("Return")), qPrintable(x.error()));
     }
 
     // F1 opens the help in a window of its own, in large type.
