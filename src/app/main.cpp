@@ -4,12 +4,14 @@
 #include "app/applicationIdentity.h"
 #include "app/classicLook.h"
 #include "app/commandLine.h"
+#include "app/qtTranslation.h"
 #include "app/startApplication.h"
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
     const auto app = startApplication(argc, argv, options.zoom);
     declareApplicationIdentity();
+    loadQtTranslation(*app);
     applyClassicLook();
     Window window;
     window.showMaximized();
