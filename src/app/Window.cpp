@@ -16,6 +16,7 @@
 #include "surface/colours.h"
 #include "surface/controlNames.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -41,6 +42,23 @@ bool isRunKey(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     return key.key() == Qt::Key_Escape || key.key() == Qt::Key_P || key.key() == Qt::Key_Pause;
+}
+
+bool isKey(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::ShortcutOverride;
+}
+
+// Saving and copying the picture work during a pause too.
+bool isPictureKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Save) || key.matches(QKeySequence::Copy);
+}
+
+// A dialog opened during a pause (the save dialog, its questions and messages) blocks the window
+// beneath it and is served as at the idle window.
+bool isModalDialog(const QWindow* window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return window && modal && window == modal->windowHandle();
 }
 
 } // namespace
@@ -119,6 +137,8 @@ void Window::connectHandlers() {
 }
 
 void Window::startRun() {
+    if (droppingRunCommands_)
+        return;
     runOn(canvas_, busyWork);
 }
 
@@ -136,6 +156,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
                    }};
     heldInput_.start();
     const int run = ++lesson_.runsStarted;
+    bool stopped = false;
     try {
         runPathSum(ctx);
         // Only a run that ends normally put its marker on the chart.
@@ -145,6 +166,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
         canvas.setPenWidth(1);
+        stopped = true;
     } catch (const RunAborted&) {
         running_ = false;
         heldInput_.discard();
@@ -153,7 +175,12 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
     }
     running_ = false;
     view_->present();
+    // A stopped run takes with it the runs and lesson commands asked for during it: the Start
+    // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
+    // the settings are applied as always.
+    droppingRunCommands_ = stopped;
     heldInput_.apply();
+    droppingRunCommands_ = false;
 }
 
 void Window::togglePause() {
@@ -194,27 +221,27 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
 
 InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     using Verdict = InputHold::Verdict;
+    const auto* window = qobject_cast<QWindow*>(receiver);
+    if (isModalDialog(window))
+        return Verdict::Pass;
+    if (isKey(event->type())) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // The run's keys act from every window of the program, the open menu included.
+        if (isRunKey(key))
+            return onRunKey(key);
+        if (paused_ && isPictureKey(key))
+            return Verdict::Pass;
+    }
     // A popup, the drawing's menu, is served as at the idle window.
-    if (const auto* popup = qobject_cast<QWindow*>(receiver); popup && popup->type() == Qt::Popup)
+    if (window && window->type() == Qt::Popup)
         return Verdict::Pass;
     if (receiver != windowHandle())
         return Verdict::Hold;
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Menu)
-            return Verdict::Pass;
-        if (!isRunKey(key))
-            return Verdict::Hold;
-        if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {
-            if (key.key() == Qt::Key_Escape)
-                stopRun();
-            else
-                togglePause();
-        }
-        return Verdict::Drop;
-    }
+    case QEvent::KeyRelease:
+        return static_cast<const QKeyEvent&>(*event).key() == Qt::Key_Menu ? Verdict::Pass
+                                                                           : Verdict::Hold;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
@@ -229,6 +256,20 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     default:
         return Verdict::Hold;
     }
+}
+
+InputHold::Verdict Window::onRunKey(const QKeyEvent& key) {
+    if (key.type() != QEvent::KeyPress || key.isAutoRepeat())
+        return key.type() == QEvent::ShortcutOverride ? InputHold::Verdict::Hold
+                                                      : InputHold::Verdict::Drop;
+    if (key.key() == Qt::Key_Escape)
+        stopRun();
+    else
+        togglePause();
+    // As the menu's entry would: chosen, it closes.
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    return InputHold::Verdict::Drop;
 }
 
 bool Window::onDrawing(QPoint windowPoint) const {

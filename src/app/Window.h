@@ -10,6 +10,7 @@
 #include "run/RandomSource.h"
 #include "run/busyWork.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,11 @@ class Window final : public QWidget {
     CanvasView& canvasView() { return *view_; }
     bool runInProgress() const { return running_; }
     bool runPaused() const { return paused_; }
+    // While the input held during a stopped run is applied: Start clicks and lesson commands in
+    // it do nothing.
+    bool droppingRunCommands() const { return droppingRunCommands_; }
+    // While the input held during a run is being applied.
+    bool applyingHeldInput() const { return heldInput_.applying(); }
 
     // The Click handler of cmdStart: one complete run, blocking the event loop.
     void startRun();
@@ -54,6 +60,7 @@ class Window final : public QWidget {
     // is paused; returns how long it stood. Unwinds the run when it is stopped or closed.
     std::chrono::nanoseconds serveWindowSystem();
     InputHold::Verdict duringRun(QObject* receiver, QEvent* event);
+    InputHold::Verdict onRunKey(const QKeyEvent& key);
     bool onDrawing(QPoint windowPoint) const;
     void fitCanvasToWindow();
 
@@ -68,4 +75,5 @@ class Window final : public QWidget {
     bool paused_ = false;
     bool stopRequested_ = false;
     bool closeRequested_ = false;
+    bool droppingRunCommands_ = false;
 };
