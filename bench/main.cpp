@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lumiweave-bench: what a run costs on this machine.
 //   (a) a run drawing into the raster canvas alone;
-//   (b) the same run in the real window, presented at display rate;
+//   (b) the same run in the real window, presented as a run presents;
 // with delays off, for the default settings and for the lightest run, and for the default settings
-// at zoom 2; (c) the default run on the raster canvas alone with the longest text the frequency
-// box holds in place of "1"; then, with delays on, the wall-clock length of the first path's kink
-// delay and of one pause at the largest slowdown; and the program's start-up against a bare
-// window's.
-// With --count it makes two default runs on the raster canvas alone and nothing else, for counting
-// the instructions a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'),
-// which the machine's load does not change; BENCHMARKS.md has the command.
+// at zoom 2, and on a 3840 x 2160 screen at zoom 1 and at the zoom that fits it (4); (c) the
+// default run on the raster canvas alone with the longest text the frequency box holds in place of
+// "1"; then, with delays on, the wall-clock length of the first path's kink delay and of one pause
+// at the largest slowdown; and the program's start-up against a bare window's. With --count it
+// makes two default runs on the raster canvas alone and nothing else, for counting the instructions
+// a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'), which the machine's
+// load does not change; BENCHMARKS.md has the command.
 #include "TimedCanvas.h"
 #include "app/Window.h"
 #include "app/WindowControls.h"
@@ -162,9 +162,38 @@ double rasterSecondsWithFrequency(Window& window, const QString& text, int repea
     return median(seconds);
 }
 
-// The zoom-2 measurement runs in a process of its own, as Qt's scale factor holds for a whole
-// process: the bench started again with this argument.
-constexpr char zoomedPart[] = "--zoom-2-part";
+// A measurement at another zoom or on another screen runs in a process of its own, as Qt's scale
+// factor holds for a whole process: the bench started again with this option and the part's name.
+constexpr char partOption[] = "--part";
+
+struct Part {
+    const char* name;
+    // Where the part reports its ratio, in the summary line too.
+    const char* key;
+    // The screen the part needs, or none for the screen the bench runs on.
+    QSize screen;
+    std::optional<Zoom> zoom;
+    // Whether the window is made to fill the screen, as a maximised window does: under Xvfb
+    // without a window manager nothing maximises it.
+    bool fillScreen;
+    int repeats;
+};
+
+constexpr QSize classroomScreen(3840, 2160);
+
+const Part parts[] = {
+    {"zoom2", "present_over_raster_zoom2", {}, Zoom{false, 2}, false, 21},
+    // The zoom-4 run draws about four times as long; fewer pairs keep the bench's length.
+    {"4k-zoom1", "present_over_raster_4k_zoom1", classroomScreen, std::nullopt, true, 15},
+    {"4k-fit", "present_over_raster_4k_fit", classroomScreen, Zoom{true, 1}, true, 15},
+};
+
+const Part* partNamed(const char* name) {
+    for (const Part& part : parts)
+        if (qstrcmp(part.name, name) == 0)
+            return &part;
+    return nullptr;
+}
 
 void printPlatform(const Window& window) {
     std::printf("platform: %s, window %dx%d, screen %dx%d, device pixel ratio %g\n",
@@ -183,30 +212,58 @@ void printCosts(const char* name, const Costs& c) {
                 c.ratio, c.firstTenthUs, c.lastTenthUs, c.lastTenthUs / c.firstTenthUs);
 }
 
-// The default run at zoom 2, in this process.
-int measureZoomed() {
+// The default run in this process, as part.
+int measurePart(const Part& part) {
     Window window;
     window.showMaximized();
     waitUntilExposed(window);
+    if (part.fillScreen) {
+        window.setGeometry(window.screen()->availableGeometry());
+        waitUntilExposed(window);
+    }
     printPlatform(window);
-    const Costs c = measure(window, defaultSettings, 21);
-    printCosts("zoom 2, default (8 kinks, 100 paths, blue)", c);
-    std::printf("present_over_raster_zoom2=%.3f\n", c.ratio);
+    const Costs c = measure(window, defaultSettings, part.repeats);
+    printCosts(
+        qPrintable(
+            QStringLiteral("%1, default (8 kinks, 100 paths, blue)").arg(QLatin1String(part.name))),
+        c);
+    std::printf("%s=%.3f raster_cpu_s=%.3f\n", part.key, c.ratio, c.rasterCpuSeconds);
     return 0;
 }
 
-// The same, in a process of its own; its report is printed here. 0 if it failed.
-double zoomedRatio() {
-    QProcess part;
-    part.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    part.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(zoomedPart)});
-    if (!part.waitForFinished(600000))
-        return 0;
-    const QString report = QString::fromLocal8Bit(part.readAllStandardOutput());
+// What a part reports, run in a process of its own; its report is printed here.
+struct PartResult {
+    double ratio = 0; // 0 if the part failed
+    double rasterCpuSeconds = 0;
+};
+
+PartResult runPart(const Part& part) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QString::fromLatin1(partOption), QString::fromLatin1(part.name)};
+    if (part.screen.isEmpty()) {
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+    } else {
+        // A screen of its own, whatever display the bench runs on.
+        arguments.prepend(QCoreApplication::applicationFilePath());
+        arguments.prepend(QStringLiteral("-screen 0 %1x%2x24")
+                              .arg(part.screen.width())
+                              .arg(part.screen.height()));
+        arguments.prepend(QStringLiteral("-s"));
+        arguments.prepend(QStringLiteral("-a"));
+        process.start(QStringLiteral("xvfb-run"), arguments);
+    }
+    if (!process.waitForFinished(900000))
+        return {};
+    const QString report = QString::fromLocal8Bit(process.readAllStandardOutput());
     std::printf("%s", qPrintable(report));
-    const QRegularExpressionMatch ratio =
-        QRegularExpression(QStringLiteral("present_over_raster_zoom2=([0-9.]+)")).match(report);
-    return ratio.hasMatch() ? ratio.captured(1).toDouble() : 0;
+    const QRegularExpressionMatch match =
+        QRegularExpression(
+            QStringLiteral("%1=([0-9.]+) raster_cpu_s=([0-9.]+)").arg(QLatin1String(part.key)))
+            .match(report);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
 }
 
 // The median time to the first frame of the program's window over that of a bare window of 50
@@ -240,12 +297,11 @@ double peakRssMb() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool zoomed = argc > 1 && qstrcmp(argv[1], zoomedPart) == 0;
-    const auto app = startApplication(
-        argc, argv, zoomed ? std::optional<Zoom>(Zoom{false, 2}) : std::optional<Zoom>());
+    const Part* part = argc > 2 && qstrcmp(argv[1], partOption) == 0 ? partNamed(argv[2]) : nullptr;
+    const auto app = startApplication(argc, argv, part ? part->zoom : std::nullopt);
     applyClassicLook();
-    if (zoomed)
-        return measureZoomed();
+    if (part)
+        return measurePart(*part);
     QCommandLineParser options;
     const QCommandLineOption countOnly(QStringLiteral("count"),
                                        QStringLiteral("Two default raster-only runs, untimed."));
@@ -335,13 +391,23 @@ int main(int argc, char* argv[]) {
 
     const double peakMemory = peakRssMb();
     window.hide();
-    const double zoomRatio = zoomedRatio();
+    const PartResult zoom2 = runPart(parts[0]);
+    const PartResult classroomZoom1 = runPart(parts[1]);
+    const PartResult classroomFit = runPart(parts[2]);
+    // How drawing itself grows with the zoom: the processor time of the default run, raster only.
+    const double rasterGrowth =
+        classroomZoom1.rasterCpuSeconds > 0
+            ? classroomFit.rasterCpuSeconds / classroomZoom1.rasterCpuSeconds
+            : 0;
 
     std::printf("summary: raster_default_s=%.3f raster_default_cpu_s=%.3f present_over_raster=%.3f "
                 "last_over_first_tenth=%.3f kink_delay_error_pct=%.2f pause_error_pct=%.2f "
                 "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f "
-                "present_over_raster_zoom2=%.3f startup_over_bare=%.3f\n",
+                "present_over_raster_zoom2=%.3f startup_over_bare=%.3f "
+                "present_over_raster_4k_zoom1=%.3f present_over_raster_4k_fit=%.3f "
+                "raster_4k_fit_over_zoom1=%.3f\n",
                 defaultRaster, defaultRasterCpu, defaultRatio, defaultGrowth, kinkError, pauseError,
-                peakMemory, lightRatio, longText, zoomRatio, startUp);
+                peakMemory, lightRatio, longText, zoom2.ratio, startUp, classroomZoom1.ratio,
+                classroomFit.ratio, rasterGrowth);
     return 0;
 }

@@ -336,6 +336,10 @@ bool XSession::xdotool(const QStringList& arguments, int timeoutMs) {
     return true;
 }
 
+std::optional<QString> XSession::xdotoolOutput(const QStringList& arguments, int timeoutMs) {
+    return run(QStringLiteral("xdotool"), arguments, timeoutMs);
+}
+
 QString XSession::currentTitle() {
     const auto title = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId_});
     return title ? title->trimmed() : QString();

@@ -49,6 +49,8 @@ class XSession {
 
     // Runs xdotool with arguments on the session's display; points are the caller's to place.
     bool xdotool(const QStringList& arguments, int timeoutMs = 30000);
+    // The same, for what xdotool prints (window ids, say); nothing if it failed.
+    std::optional<QString> xdotoolOutput(const QStringList& arguments, int timeoutMs = 30000);
     // Where a point of the client area lies on the screen.
     QPoint onScreen(QPoint clientPoint) const { return client_.topLeft() + clientPoint; }
     // The window's title as it is now.

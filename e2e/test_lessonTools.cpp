@@ -7,6 +7,7 @@
 #include "screenChecks.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -91,21 +92,23 @@ class LessonToolsEndToEnd : public QObject {
         const QImage open = waitForChange(x, before, before.rect());
         x.keep(open, QStringLiteral("lesson-menu"));
         const QRect menu = changedArea(before, open);
-        // Its top-left corner at the pointer, about seven entries and three separators tall.
+        // Its top-left corner at the pointer, about eight entries and three separators tall.
         QVERIFY2((menu.topLeft() - blankDrawing).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
         QVERIFY2(menu.height() > 120 && menu.width() > 120,
                  qPrintable(QStringLiteral("menu %1 x %2").arg(menu.width()).arg(menu.height())));
-        // Between runs the two run entries are greyed and the five others are in black.
+        // Between runs "Spustit běh" and the five lesson entries are in black, the two entries of
+        // a running run greyed.
         const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
         const auto greyed = [](QColor c) { return c == QColor(128, 128, 128); };
         const QRect texts = entryTexts(menu.topLeft(), menu.height());
         const std::vector<QRect> enabled = textRows(open, texts, black);
-        QCOMPARE(enabled.size(), size_t(5));
-        // Above them, the greyed entries, written in grey only.
-        const QRect above(texts.topLeft(), QPoint(texts.right(), enabled[0].top() - 4));
-        QCOMPARE(countIn(open, above, black), 0);
-        QVERIFY(textRows(open, above, greyed).size() >= 2);
+        QCOMPARE(enabled.size(), size_t(6));
+        // Between the first and the others, the greyed entries, written in grey only.
+        const QRect between(QPoint(texts.left(), enabled[0].bottom() + 4),
+                            QPoint(texts.right(), enabled[1].top() - 4));
+        QCOMPARE(countIn(open, between, black), 0);
+        QVERIFY(textRows(open, between, greyed).size() >= 2);
 
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
         QVERIFY(waitUntil(changeTimeoutMs, [&] { return x.shot() == before; }));
@@ -171,7 +174,8 @@ class LessonToolsEndToEnd : public QObject {
     }
 
     // Ctrl+S offers the standard save dialog; a file name typed there and Enter write the
-    // picture of the window as it was when the key was pressed.
+    // picture of the maximised window as it was when the key was pressed: its drawn extent, not
+    // the empty client area around it.
     void ctrlSWithATypedNameWritesThePicture() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
@@ -196,12 +200,65 @@ class LessonToolsEndToEnd : public QObject {
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return QImage(path).width() > 0; }),
                  "no picture written");
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), x.clientArea().size());
+        QVERIFY(x.clientArea().width() > 1200);
+        QCOMPARE(saved.size(), QSize(777, 521));
         int differing = 0;
         for (int y = 0; y < saved.height(); ++y)
             for (int x0 = 0; x0 < saved.width(); ++x0)
                 differing += saved.pixel(x0, y) != seen.pixel(x0, y);
         QCOMPARE(differing, 0);
+    }
+
+    // A name ending in .jpg gives a JPEG file of the same picture; a file the system refuses
+    // is told in a message box (kept as a screenshot), and no file appears.
+    void aJpegNameGivesJpegAndAFailedSaveSaysWhy() {
+        XSession x;
+        // The save dialog opens in the home folder: the kernel's settings folder, which refuses
+        // even the superuser a new file. (A path typed into the dialog meets its completer.)
+        x.setProgramVariable(QStringLiteral("HOME"), QStringLiteral("/proc/sys"));
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        QTemporaryDir folder;
+        const auto saveAs = [&](const QString& path) -> std::optional<QString> {
+            if (!x.key(QStringLiteral("ctrl+s")))
+                return std::nullopt;
+            const auto dialog =
+                x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^Uložit obrázek$")});
+            if (!dialog || !x.key(QStringLiteral("ctrl+a")) ||
+                !x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                            path}) ||
+                !x.key(QStringLiteral("Return")))
+                return std::nullopt;
+            return dialog->trimmed();
+        };
+
+        const QString jpeg = folder.filePath(QStringLiteral("hodina.jpg"));
+        QVERIFY2(saveAs(jpeg), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return QImageReader(jpeg).size() == QSize(777, 521); }),
+                 "no JPEG written");
+        QImageReader reader(jpeg);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+
+        const QString refused = QStringLiteral("/proc/sys/hodina.png");
+        const std::optional<QString> dialog = saveAs(QStringLiteral("hodina.png"));
+        QVERIFY2(dialog, qPrintable(x.error()));
+        std::optional<QString> box;
+        const bool boxShown = waitUntil(changeTimeoutMs, [&] {
+            box = x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
+            return box && !box->trimmed().isEmpty() && box->trimmed() != *dialog;
+        });
+        if (!boxShown)
+            x.keep(x.screenShot(), QStringLiteral("save-refused-no-box"));
+        QVERIFY2(boxShown, qPrintable(QStringLiteral("no message box; dialog %1, visible %2")
+                                          .arg(*dialog, box.value_or(QString()))));
+        QTest::qWait(300); // for the box to be painted before the screenshot kept for review
+        x.keep(x.screenShot(), QStringLiteral("save-refused"));
+        QVERIFY(!QFileInfo::exists(refused));
+        QVERIFY2(x.key(QStringLiteral("Return")), qPrintable(x.error()));
     }
 
     // F1 opens the help in a window of its own, in large type.

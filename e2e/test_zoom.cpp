@@ -59,11 +59,12 @@ double shownZoom(const QImage& shot) {
     return (right + 1) / double(drawnExtent.width());
 }
 
-// The largest factor in steps of 0.25 up to 4 at which everything shown fits a client area.
+// The largest factor in steps of 0.25 from 1 up to 4 at which everything shown ends within a
+// client area's last device pixel.
 double fittingZoomFor(QSize clientArea) {
     double factor = 4;
-    while (factor > 1 && (drawnExtent.width() * factor > clientArea.width() ||
-                          drawnExtent.height() * factor > clientArea.height()))
+    while (factor > 1 && (std::floor(drawnExtent.width() * factor) > clientArea.width() ||
+                          std::floor(drawnExtent.height() * factor) > clientArea.height()))
         factor -= 0.25;
     return factor;
 }
@@ -215,6 +216,8 @@ class ZoomEndToEnd : public QObject {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<double>("factor"); // under openbox's title bar of 19 px
         QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 1.5;
+        // 521 × 1.5 = 781.5 rows in a client area of 781: the frame is measured, not guessed.
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << 1.5;
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2.0;
         QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 4.0;
     }
@@ -234,6 +237,29 @@ class ZoomEndToEnd : public QObject {
         QVERIFY2(std::abs(shownZoom(shot) - factor) < 0.01,
                  qPrintable(QString::number(shownZoom(shot))));
         QCOMPARE(x.programErrors().contains(QStringLiteral("lumiweave:")), false);
+    }
+
+    // On a screen smaller than the window fit stays at 1 (Qt draws nothing smaller) and says
+    // so, naming the key that starts a run while Start lies off the screen; the key does.
+    void fitOnAScreenSmallerThanTheWindowSaysSo() {
+        XSession x;
+        QVERIFY2(x.startServer(QSize(640, 480)) && x.startWindowManager() &&
+                     x.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("fit")}),
+                 qPrintable(x.error()));
+        QVERIFY(x.clientArea().width() < drawnExtent.width());
+        QCOMPARE(
+            x.programErrors().split('\n', Qt::SkipEmptyParts).filter(QStringLiteral("lumiweave:")),
+            QStringList{QStringLiteral(
+                "lumiweave: the window does not fit the screen even at zoom 1 (Qt draws nothing "
+                "smaller); Start and Konec may lie off the screen: PageDown starts a run")});
+        const QImage before = x.shot();
+        x.keep(before, QStringLiteral("fit-640x480"));
+        // At zoom 1: the frames of the settings stand where they do at zoom 1.
+        QCOMPARE(inkBounds(before, QRect(0, 0, 200, 80)).left(), 16);
+        QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+        const QImage running = waitForChange(x, before, QRect(0, 100, 400, 200));
+        x.keep(running, QStringLiteral("fit-640x480-run"));
+        QVERIFY(countIn(running, QRect(100, 150, 280, 40), isInk) > 0);
     }
 
     void aZoomLargerThanTheScreenTakesIsReducedToFitWithANotice() {

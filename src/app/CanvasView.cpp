@@ -2,6 +2,8 @@
 
 #include "CanvasView.h"
 
+#include "app/pauseNotice.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -103,4 +105,6 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     // Beyond the largest screen the image ends; nothing but the background is drawn there.
     for (const QRect& rect : event->region() - inImage)
         painter.fillRect(rect, canvas_.backgroundColour());
+    // Over the image, never into it.
+    paintPauseNotice(painter, *this);
 }

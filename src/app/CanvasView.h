@@ -20,6 +20,24 @@ class CanvasView final : public QWidget {
     // Called after every present made while the event loop is blocked.
     void setAfterPresent(std::function<void()> afterPresent);
 
+    // While one lives, the view paints the canvas and nothing over it: the picture that is saved
+    // or copied is grabbed under it.
+    class PictureOnly {
+      public:
+        explicit PictureOnly(CanvasView& view) : view_(view), was_(view.pictureOnly_) {
+            view_.pictureOnly_ = true;
+        }
+        ~PictureOnly() { view_.pictureOnly_ = was_; }
+        PictureOnly(const PictureOnly&) = delete;
+        PictureOnly& operator=(const PictureOnly&) = delete;
+
+      private:
+        CanvasView& view_;
+        bool was_;
+    };
+    // Whether the notices over the drawing are painted (not while a picture is grabbed).
+    bool showsOverlays() const { return !pictureOnly_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -35,4 +53,5 @@ class CanvasView final : public QWidget {
     std::function<void()> afterPresent_;
     std::vector<QRect> coveringRects_;
     QRegion covered_;
+    bool pictureOnly_ = false;
 };

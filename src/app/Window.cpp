@@ -8,6 +8,7 @@
 #include "app/layout.h"
 #include "app/lessonMenu.h"
 #include "app/markerTooltips.h"
+#include "app/pauseNotice.h"
 #include "app/previewWave.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
@@ -59,6 +60,15 @@ bool isPictureKey(const QKeyEvent& key) {
 bool isModalDialog(const QWindow* window) {
     const QWidget* modal = QApplication::activeModalWidget();
     return window && modal && window == modal->windowHandle();
+}
+
+// PageDown as a key, or as the shortcut Qt finds for it before the key reaches the window.
+bool isPageDown(const QEvent& event) {
+    if (event.type() == QEvent::Shortcut)
+        return static_cast<const QShortcutEvent&>(event).key() == QKeySequence(Qt::Key_PageDown);
+    if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease)
+        return static_cast<const QKeyEvent&>(event).key() == Qt::Key_PageDown;
+    return false;
 }
 
 } // namespace
@@ -205,8 +215,12 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
     if (paused_ && !stopRequested_ && !closeRequested_) {
         const auto pausedAt = std::chrono::steady_clock::now();
         setWindowTitle(windowCaption + pausedSuffix);
+        view_->update(pauseNoticeArea());
         while (paused_ && !stopRequested_ && !closeRequested_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The notice goes the moment the run goes on or stops, not at the next present.
+        paused_ = false;
+        view_->repaint(pauseNoticeArea());
         setWindowTitle(windowCaption);
         stood = std::chrono::steady_clock::now() - pausedAt;
     }
@@ -235,6 +249,9 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     // A popup, the drawing's menu, is served as at the idle window.
     if (window && window->type() == Qt::Popup)
         return Verdict::Pass;
+    // PageDown starts a run between runs; held, it would start one after this run.
+    if (isPageDown(*event))
+        return Verdict::Drop;
     if (receiver != windowHandle())
         return Verdict::Hold;
     switch (event->type()) {
@@ -289,8 +306,10 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::fitCanvasToWindow() {
     // Drawn at the window's own device pixels, so that on a zoomed or dense screen the drawing
-    // is as sharp as the controls.
-    canvas_.resizeImage(canvasImageSize(size(), largestScreenSize()), devicePixelRatioF());
+    // is as sharp as the controls; but never larger than the largest screen can show.
+    const QSize imageSize = canvasImageSize(size(), largestScreenSize());
+    canvas_.resizeImage(
+        imageSize, canvasImageRatio(imageSize, devicePixelRatioF(), largestScreenDevicePixels()));
 }
 
 void Window::closeEvent(QCloseEvent* event) {

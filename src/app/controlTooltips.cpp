@@ -30,8 +30,8 @@ const Tip tips[] = {
      "Zpomalení: pauza po každém koridoru, od 0,1 ms (vlevo) do 0,5 s (vpravo). Šipka posune "
      "o 1 ze 4000 kroků; dál táhněte jezdcem, nebo stiskněte Home (nejrychleji) či End "
      "(nejpomaleji)."},
-    {ctl::cmdStart, "Spustí jeden běh. Během běhu ho Esc zastaví a P pozastaví; další P v něm "
-                    "pokračuje."},
+    {ctl::cmdStart, "Spustí jeden běh (také klávesa Page Down). Během běhu ho Esc zastaví a P "
+                    "pozastaví; další P v něm pokračuje."},
     {ctl::cmdKonec, "Ukončí program. Nic se neukládá."},
 };
 

@@ -52,9 +52,13 @@ uložení a zkopírování obrázku, nová hodina, tato nápověda a informace o
 <h2>Klávesy</h2>
 <table cellspacing="4">
 <tr><td><b>Mezerník</b></td><td>stiskne tlačítko s fokusem (po spuštění je to Start)</td></tr>
-<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh; další stisk v něm pokračuje</td></tr>
+<tr><td><b>Page Down</b></td><td>spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
+prezentačního ovladače); během běhu nedělá nic</td></tr>
+<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh (na kresbě svítí „Pozastaveno“); další
+stisk v něm pokračuje</td></tr>
 <tr><td><b>Esc</b></td><td>zastaví běh; co je nakresleno, zůstane</td></tr>
-<tr><td><b>Ctrl+S</b></td><td>uloží obrázek okna jako PNG</td></tr>
+<tr><td><b>Ctrl+S</b></td><td>uloží obrázek (ovládání a kresbu) jako PNG, nebo jako JPEG či
+BMP, končí-li název .jpg nebo .bmp</td></tr>
 <tr><td><b>Ctrl+C</b></td><td>zkopíruje obrázek okna do schránky</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
 zůstane</td></tr>

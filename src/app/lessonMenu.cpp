@@ -21,6 +21,10 @@ class LessonMenu final : public QObject {
     explicit LessonMenu(Window& window) : QObject(&window), window_(window) {
         menu_ = new QMenu(&window);
         menu_->setObjectName(QStringLiteral("lessonMenu"));
+        // PageDown, a presenter remote's "next", starts a run as Start does; during a run the
+        // window drops it, so that it never starts one afterwards.
+        lessonEntry(QStringLiteral("startRun"), QStringLiteral("Spustit běh"), Qt::Key_PageDown,
+                    [this] { window_.startRun(); });
         // The run's keys belong to the window; the menu names them.
         pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), Qt::Key_P);
         stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), Qt::Key_Escape);

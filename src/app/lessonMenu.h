@@ -5,7 +5,8 @@
 class Window;
 
 // The lesson's context menu: a right click on the drawing (wherever no control covers it) or the
-// Menu key opens it. Its entries: pause or continue and stop a run (only during one), save and
-// copy the picture, a new lesson, the help and the program's details. Save, copy, new lesson and
-// help have their keys in the window too, menu or not.
+// Menu key opens it. Its entries: start a run (between runs), pause or continue and stop a run
+// (only during one), save and copy the picture, a new lesson, the help and the program's details.
+// Start (PageDown), save, copy, new lesson and help have their keys in the window too, menu or
+// not.
 void installLessonMenu(Window& window);

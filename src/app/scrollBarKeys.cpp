@@ -33,8 +33,7 @@ class ClassicScrollKeys final : public QObject {
             return QAbstractSlider::SliderSingleStepAdd;
         case Qt::Key_PageUp:
             return QAbstractSlider::SliderPageStepSub;
-        case Qt::Key_PageDown:
-            return QAbstractSlider::SliderPageStepAdd;
+        // PageDown is the window's: it starts a run, as a presenter's remote expects.
         case Qt::Key_Home:
             return QAbstractSlider::SliderToMinimum;
         case Qt::Key_End:

@@ -2,16 +2,20 @@
 
 #include "startApplication.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// Room for the window manager's title bar above a maximised window's client area. The frame is
-// known only once a window is shown; title bars of common desktops are 20 to 38 px high.
+// How long the probe window may take to be shown maximised: a window manager answers in a few
+// milliseconds; without one the window is never maximised.
+constexpr int probeTimeoutMs = 1500;
+// Room for a title bar when the window manager neither maximises the probe nor tells its frame.
 constexpr int titleBarAllowance = 32;
 
 // A message Qt gave while the application was being created, told once it exists.
@@ -83,15 +87,43 @@ template <typename Application> std::unique_ptr<Application> create(int& argc, c
 }
 
 // The client area of a maximised window on the screen the window opens on, in the program's
-// pixels at zoom 1 (the desktop's own scaling applied).
+// pixels at zoom 1 (the desktop's own scaling applied). Only the window manager knows how much of
+// the screen its frame takes, and it tells only once a window is shown: an empty probe window is
+// shown maximised for the moment the window manager takes to answer (the program's own window
+// then takes its place), and its client area is what the program's window will get.
 QSizeF maximisedClientArea(int argc, char** argv) {
     // Qt takes its own options out of the arguments it is given; the application proper needs
     // them as well.
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;
-    const auto probe = create<QGuiApplication>(count, arguments.data());
+    const auto probeApplication = create<QGuiApplication>(count, arguments.data());
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize unmaximised(64, 48);
+    QWindow probe;
+    probe.setTitle(QStringLiteral("Lumiweave"));
+    probe.setGeometry(QRect(available.topLeft(), unmaximised));
+    probe.showMaximized();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(probe.isExposed() && probe.size() != unmaximised) && waited.elapsed() < probeTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (probe.isExposed() && probe.size() != unmaximised) {
+        // The manager may place the frame after sizing the window: let it finish.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return QSizeF(probe.size());
+    }
+    // Not maximised: the screen less the frame the window manager reported; without a window
+    // manager there is no frame; a window never shown leaves room for a title bar.
+    const QMargins frame = probe.frameMargins();
+    if (!frame.isNull())
+        return QSizeF(available.width() - frame.left() - frame.right(),
+                      available.height() - frame.top() - frame.bottom());
+    if (probe.isExposed())
+        return QSizeF(available.size());
     return QSizeF(available.width(), available.height() - titleBarAllowance);
 }
 
@@ -99,7 +131,17 @@ QSizeF maximisedClientArea(int argc, char** argv) {
 double chosenFactor(int argc, char** argv, const Zoom& zoom) {
     if (!zoom.fit && zoom.factor <= smallestZoom)
         return zoom.factor;
-    const double fitting = fittingZoom(maximisedClientArea(argc, argv));
+    const QSizeF clientArea = maximisedClientArea(argc, argv);
+    const double fitting = fittingZoom(clientArea);
+    if (!fitsAt(clientArea, smallestZoom)) {
+        // A screen smaller than the window. Qt draws widgets unscaled and cut off under a scale
+        // factor below 1, so the window cannot shrink: say what is lost and what is left.
+        std::fprintf(stderr,
+                     "lumiweave: the window does not fit the screen even at zoom 1 (Qt draws "
+                     "nothing smaller); Start and Konec may lie off the screen: PageDown starts "
+                     "a run\n");
+        return smallestZoom;
+    }
     if (zoom.fit)
         return fitting;
     if (zoom.factor > fitting) {

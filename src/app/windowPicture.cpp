@@ -2,14 +2,19 @@
 
 #include "windowPicture.h"
 
+#include "app/Window.h"
+#include "app/layout.h"
+
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QWidget>
+#include <vector>
 
 namespace {
 
@@ -26,15 +31,50 @@ void showSaveError(QWidget& window, const QString& path, const QString& reason) 
     box->open();
 }
 
+// The formats a picture may be saved in, by the name's ending; those Qt cannot write (without its
+// JPEG plugin, say) are left out.
+struct PictureFormat {
+    const char* format;
+    QStringList suffixes;
+};
+std::vector<PictureFormat> writableFormats() {
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    std::vector<PictureFormat> formats;
+    for (const auto& [format, suffixes] :
+         {PictureFormat{"png", {QStringLiteral("png")}},
+          PictureFormat{"jpeg", {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
+          PictureFormat{"bmp", {QStringLiteral("bmp")}}})
+        if (writable.contains(format))
+            formats.push_back({format, suffixes});
+    return formats;
+}
+
+// "Obrázek PNG, JPEG nebo BMP, jinak se přidá .png (*.png *.jpg *.jpeg *.bmp)"
+QString nameFilter() {
+    QStringList names;
+    QStringList patterns;
+    for (const PictureFormat& format : writableFormats()) {
+        names << QString::fromLatin1(format.format).toUpper();
+        for (const QString& suffix : format.suffixes)
+            patterns << QStringLiteral("*.") + suffix;
+    }
+    const QString listed = names.size() > 1 ? names.mid(0, names.size() - 1).join(u", ") +
+                                                  QStringLiteral(" nebo ") + names.last()
+                                            : names.value(0);
+    return QStringLiteral("Obrázek %1, jinak se přidá .png (%2)").arg(listed, patterns.join(u' '));
+}
+
 } // namespace
 
-QImage windowPicture(QWidget& window) {
-    return window.grab().toImage();
+QImage windowPicture(Window& window) {
+    // The notices over the drawing are no part of the picture.
+    const CanvasView::PictureOnly pictureOnly(window.canvasView());
+    return window.grab(QRect(QPoint(0, 0), drawnExtent) & window.rect()).toImage();
 }
 
 QString suggestedPictureName(const QDateTime& taken) {
     return QStringLiteral("lumiweave-%1.png")
-        .arg(taken.toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+        .arg(taken.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
 }
 
 QString suggestedPicturePath(const QDateTime& taken) {
@@ -44,23 +84,48 @@ QString suggestedPicturePath(const QDateTime& taken) {
     return QDir(folder).filePath(suggestedPictureName(taken));
 }
 
-QString writePng(const QImage& image, const QString& path) {
+PictureFile pictureFileFor(const QString& chosen) {
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    for (const PictureFormat& format : writableFormats())
+        if (format.suffixes.contains(suffix))
+            return {chosen, format.format};
+    return {chosen + QStringLiteral(".png"), "png"};
+}
+
+QString writePicture(const QImage& image, const PictureFile& file) {
+    // Encoded in memory first: every failure after that is the file's, told in its own words,
+    // and the encoder never meets a failing device.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, file.format);
+    if (!writer.write(image))
+        return writer.errorString();
     // QSaveFile writes beside the target and renames at commit: a full disk or a failed write
     // never leaves half a picture under the chosen name.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("Zápis obrázku selhal.");
+    // Unbuffered: Qt's buffer is written when the file is committed, and a disk that takes only
+    // part of it there leaves a cut-off file that commit() still accepts.
+    QSaveFile saved(file.path);
+    if (!saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return saved.errorString();
+    // A write the disk cuts short returns what fitted, without a reason; the next one fails
+    // with it.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 now = saved.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            // Read before cancelWriting(), which puts its own words in place of the reason.
+            const QString reason = saved.errorString();
+            saved.cancelWriting();
+            return reason;
+        }
+        written += now;
     }
-    if (!file.commit())
-        return file.errorString();
+    if (!saved.commit())
+        return saved.errorString();
     return {};
 }
 
-void askAndSavePicture(QWidget& window) {
+void askAndSavePicture(Window& window) {
     const QDateTime now = QDateTime::currentDateTime();
     const QImage picture = windowPicture(window);
     auto* dialog = new QFileDialog(&window, saveTitle);
@@ -68,7 +133,7 @@ void askAndSavePicture(QWidget& window) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Obrázek PNG (*.png)"));
+    dialog->setNameFilter(nameFilter());
     dialog->setDefaultSuffix(QStringLiteral("png"));
     // Qt's own dialog speaks English unless its translations are installed.
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
@@ -81,13 +146,14 @@ void askAndSavePicture(QWidget& window) {
     dialog->selectFile(QFileInfo(suggested).fileName());
     QObject::connect(dialog, &QFileDialog::fileSelected, &window,
                      [&window, picture](const QString& path) {
-                         const QString failure = writePng(picture, path);
+                         const PictureFile file = pictureFileFor(path);
+                         const QString failure = writePicture(picture, file);
                          if (!failure.isEmpty())
-                             showSaveError(window, path, failure);
+                             showSaveError(window, file.path, failure);
                      });
     dialog->open();
 }
 
-void copyPicture(QWidget& window) {
+void copyPicture(Window& window) {
     QGuiApplication::clipboard()->setImage(windowPicture(window));
 }

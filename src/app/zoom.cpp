@@ -20,11 +20,18 @@ std::optional<double> zoomFromText(const QString& text) {
     return factor;
 }
 
+bool fitsAt(QSizeF clientArea, double factor) {
+    // A hair's breadth for the products' rounding (777 × 1.25 is not exact in binary).
+    const auto fits = [factor](int extent, double area) {
+        return std::floor(extent * factor + 1e-9) <= area + 1e-9;
+    };
+    return fits(drawnExtent.width(), clientArea.width()) &&
+           fits(drawnExtent.height(), clientArea.height());
+}
+
 double fittingZoom(QSizeF clientArea) {
-    for (double factor = largestZoom; factor > smallestZoom; factor -= zoomStep) {
-        if (drawnExtent.width() * factor <= clientArea.width() &&
-            drawnExtent.height() * factor <= clientArea.height())
+    for (double factor = largestZoom; factor > smallestZoom; factor -= zoomStep)
+        if (fitsAt(clientArea, factor))
             return factor;
-    }
     return smallestZoom;
 }

@@ -10,7 +10,8 @@
 // uniformly by one factor, for a projector. The program itself keeps computing in its own pixels.
 inline constexpr double smallestZoom = 1;
 inline constexpr double largestZoom = 4;
-// The steps in which the zoom that fits the screen is chosen.
+// The steps in which the zoom that fits the screen is chosen. It is never below 1: Qt draws
+// widgets unscaled and cut off under a scale factor below 1.
 inline constexpr double zoomStep = 0.25;
 
 // The zoom asked for: a factor, or the largest one that fits the screen.
@@ -23,7 +24,12 @@ struct Zoom {
 // decimals ("1.5", "1,5"), whatever the locale; nothing for any other text.
 std::optional<double> zoomFromText(const QString& text);
 
-// The largest factor, in steps of zoomStep up to largestZoom, at which everything the program
-// shows fits clientArea, given in the program's pixels at zoom 1; smallestZoom if none larger
-// does.
+// Whether everything the program shows fits clientArea (given in the program's pixels at zoom 1)
+// at factor: it ends within the area's last pixel. At 1.5 the 521 rows of the drawn extent take
+// 781.5 device rows, and a client area of 781 holds them (Qt gives that window a height of 521 of
+// the program's pixels).
+bool fitsAt(QSizeF clientArea, double factor);
+
+// The largest factor, in steps of zoomStep from smallestZoom up to largestZoom, at which
+// everything the program shows fits clientArea; smallestZoom if none larger does.
 double fittingZoom(QSizeF clientArea);

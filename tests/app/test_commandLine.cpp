@@ -80,17 +80,29 @@ class CommandLineTest : public QObject {
         QTest::newRow("1920 x 1080") << QSizeF(1920, 1061) << 2.0;
         QTest::newRow("3840 x 2160") << QSizeF(3840, 2141) << 4.0;
         QTest::newRow("1024 x 768, the width decides") << QSizeF(1024, 749) << 1.25;
+        // 521 × 1.5 = 781.5: the extent ends within the client area's last row.
+        QTest::newRow("1280 x 800") << QSizeF(1280, 781) << 1.5;
         const QSizeF twice = QSizeF(drawnExtent) * 2;
         QTest::newRow("exactly twice the extent") << twice << 2.0;
         QTest::newRow("a pixel short in width") << twice - QSizeF(1, 0) << 1.75;
         QTest::newRow("a pixel short in height") << twice - QSizeF(0, 1) << 1.75;
-        QTest::newRow("smaller than the extent") << QSizeF(640, 480) << 1.0;
+        // Never below 1: Qt cannot draw the window smaller (the start-up says so).
+        QTest::newRow("640 x 480") << QSizeF(640, 461) << 1.0;
         QTest::newRow("beyond 4") << QSizeF(8000, 8000) << 4.0;
     }
     void fitTakesTheLargestQuarterStepAtWhichEverythingShownFits() {
         QFETCH(QSizeF, clientArea);
         QFETCH(double, factor);
         QCOMPARE(fittingZoom(clientArea), factor);
+    }
+
+    // Whether the window fits at all: to the last pixel, in both directions.
+    void theExtentFitsToItsLastPixel() {
+        QVERIFY(fitsAt(QSizeF(drawnExtent), 1));
+        QVERIFY(!fitsAt(QSizeF(drawnExtent) - QSizeF(1, 0), 1));
+        QVERIFY(!fitsAt(QSizeF(drawnExtent) - QSizeF(0, 1), 1));
+        QVERIFY(fitsAt(QSizeF(1165, 781), 1.5));  // 1165.5 × 781.5
+        QVERIFY(!fitsAt(QSizeF(1164, 781), 1.5)); // a whole device pixel short
     }
 
     void badValuesEndWithStatus2AndOneLineNamingTheRange_data() {

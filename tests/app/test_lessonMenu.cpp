@@ -34,6 +34,7 @@ QStringList entries(QMenu& menu) {
 }
 
 const QStringList betweenRuns{
+    QStringLiteral("Spustit běh\tPgDown"),
     QStringLiteral("Pozastavit\tP (off)"),
     QStringLiteral("Zastavit běh\tEsc (off)"),
     QStringLiteral("Uložit obrázek…\tCtrl+S"),
@@ -43,6 +44,7 @@ const QStringList betweenRuns{
     QStringLiteral("O programu"),
 };
 const QStringList duringARun{
+    QStringLiteral("Spustit běh\tPgDown (off)"),
     QStringLiteral("Pozastavit\tP"),
     QStringLiteral("Zastavit běh\tEsc"),
     QStringLiteral("Uložit obrázek…\tCtrl+S (off)"),

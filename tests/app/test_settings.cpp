@@ -189,7 +189,7 @@ class SettingsTest : public QObject {
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "99";
         QTest::newRow("Right") << int(Qt::Key_Right) << "101";
         QTest::newRow("Down") << int(Qt::Key_Down) << "101";
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "101";
+        // PageDown starts a run wherever the focus is (test_presenterKeys).
     }
     void scrollBarKeysMoveItTheWayItIsDrawn() {
         QFETCH(int, key);

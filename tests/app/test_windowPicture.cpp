@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Window.h"
+#include "app/layout.h"
 #include "app/windowPicture.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
@@ -9,11 +10,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -54,21 +58,27 @@ class WindowPictureTest : public QObject {
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    void theSuggestedNameTellsTheTimeToTheMinute() {
+    // Two saves within a minute are offered two names.
+    void theSuggestedNameTellsTheTimeToTheSecond() {
         const QDateTime taken(QDate(2026, 12, 17), QTime(9, 30, 59));
-        QCOMPARE(suggestedPictureName(taken), QStringLiteral("lumiweave-2026-12-17-0930.png"));
+        QCOMPARE(suggestedPictureName(taken), QStringLiteral("lumiweave-2026-12-17-093059.png"));
         QCOMPARE(QFileInfo(suggestedPicturePath(taken)).fileName(),
-                 QStringLiteral("lumiweave-2026-12-17-0930.png"));
+                 QStringLiteral("lumiweave-2026-12-17-093059.png"));
+        QVERIFY(suggestedPictureName(taken) != suggestedPictureName(taken.addSecs(1)));
     }
 
     // Ctrl+S takes the picture at once and offers the dated name; the file holds exactly that
-    // picture, the controls and the drawing as they are seen.
+    // picture: the drawn extent of the window, its controls and drawing as they are seen, and
+    // nothing of the empty client area around it.
     void savingWritesTheWindowsPictureAsPng() {
         Window window;
         QVERIFY(showActiveAndWait(window));
+        window.resize(1200, 900);
         window.controls().select(ctl::op1);
         window.runOn(window.canvas(), {});
-        const QImage seen = comparable(window.grab().toImage());
+        const qreal ratio = window.devicePixelRatioF();
+        const QImage seen = comparable(window.grab(QRect(QPoint(0, 0), drawnExtent)).toImage());
+        QCOMPARE(seen.size(), drawnExtent * ratio);
 
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         QFileDialog* dialog = saveDialog(window);
@@ -76,7 +86,7 @@ class WindowPictureTest : public QObject {
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         const QString offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        QVERIFY2(QRegularExpression(QStringLiteral("^lumiweave-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.png$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^lumiweave-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.png$"))
                      .match(offered)
                      .hasMatch(),
                  qPrintable(offered));
@@ -87,7 +97,7 @@ class WindowPictureTest : public QObject {
         QTRY_VERIFY(QFileInfo::exists(path));
         QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("lesson.png")});
         const QImage saved(path, "PNG");
-        QCOMPARE(saved.size(), window.size());
+        QCOMPARE(saved.size(), drawnExtent * ratio);
         QVERIFY(comparable(saved) == seen);
         QVERIFY(!window.findChild<QMessageBox*>(QStringLiteral("saveError")));
     }
@@ -140,16 +150,132 @@ class WindowPictureTest : public QObject {
                                   QFileDevice::ExeOwner);
     }
 
-    void writingReplacesAFileOnlyWhenThePictureIsWhole() {
+    // Every failure of the file is told in the system's own words, read before the half-written
+    // file is thrown away, and any file of that name is left byte for byte as it was. The file
+    // size limit fails the write itself, as a full disk does, without a file system of its own.
+    void aFailedWriteTellsItsCauseAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("cause"); // the errno whose text is the reason; 0: any text
+        QTest::addColumn<int>("side");  // of the picture of noise: its file is about side² × 3 B
+        // Cut short within one large write, or when the last, buffered part is written.
+        QTest::newRow("file size limit, large picture") << "limit" << EFBIG << 200;
+        QTest::newRow("file size limit, small picture") << "limit" << EFBIG << 50;
+        QTest::newRow("name is a folder") << "folder" << 0 << 50;
+    }
+    void aFailedWriteTellsItsCauseAndKeepsTheOldFile() {
+        QFETCH(QString, kind);
+        QFETCH(int, cause);
+        QFETCH(int, side);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("kept.png"));
+        QByteArray old = "an earlier picture";
+        if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            old.clear();
+        }
+        if (kind == QStringLiteral("limit")) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+        }
+        // A picture of noise, too large to be written under a 4 KiB limit.
+        QImage noise(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qHash(quint64(y) << 32 | x));
+        QString reason;
+        if (kind == QStringLiteral("limit")) {
+            rlimit before{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+            rlimit limited = before;
+            limited.rlim_cur = 4096;
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            reason = writePicture(noise, pictureFileFor(path));
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            reason = writePicture(noise, pictureFileFor(path));
+        }
+        QVERIFY(!reason.isEmpty());
+        QVERIFY2(!reason.contains(QStringLiteral("cancel"), Qt::CaseInsensitive),
+                 qPrintable(reason));
+        if (cause)
+            QCOMPARE(reason, qt_error_string(cause));
+        if (!old.isEmpty()) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), old);
+        }
+        // No half-written file is left beside it.
+        QCOMPARE(filesIn(folder.path()), old.isEmpty() ? QStringList() : QStringList{"kept.png"});
+    }
+
+    void aPictureThatCannotBeEncodedLeavesTheOldFile() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("kept.png"));
         QImage first(20, 10, QImage::Format_RGB32);
         first.fill(Qt::red);
-        QCOMPARE(writePng(first, path), QString());
-        // A null picture cannot be written: the earlier file stays as it was.
-        QVERIFY(!writePng(QImage(), path).isEmpty());
+        QCOMPARE(writePicture(first, pictureFileFor(path)), QString());
+        QVERIFY(!writePicture(QImage(), pictureFileFor(path)).isEmpty());
         QCOMPARE(comparable(QImage(path)), first);
         QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("kept.png")});
+    }
+
+    // The name's ending chooses the format; a name without one Qt writes gets ".png".
+    void theNameChoosesTheFormat_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("lesson.png") << "lesson.png"
+                                    << "lesson.png" << QByteArray("png");
+        QTest::newRow("lesson.jpg") << "lesson.jpg"
+                                    << "lesson.jpg" << QByteArray("jpeg");
+        QTest::newRow("lesson.JPEG") << "lesson.JPEG"
+                                     << "lesson.JPEG" << QByteArray("jpeg");
+        QTest::newRow("lesson.bmp") << "lesson.bmp"
+                                    << "lesson.bmp" << QByteArray("bmp");
+        QTest::newRow("lesson.gif") << "lesson.gif"
+                                    << "lesson.gif.png" << QByteArray("png");
+        QTest::newRow("lesson.txt") << "lesson.txt"
+                                    << "lesson.txt.png" << QByteArray("png");
+        QTest::newRow("lesson") << "lesson"
+                                << "lesson.png" << QByteArray("png");
+        QTest::newRow("lesson.") << "lesson."
+                                 << "lesson..png" << QByteArray("png");
+    }
+    void theNameChoosesTheFormat() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        QTemporaryDir folder;
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 255));
+        const PictureFile file = pictureFileFor(folder.filePath(chosen));
+        QCOMPARE(file.path, folder.filePath(written));
+        QCOMPARE(writePicture(picture, file), QString());
+        QCOMPARE(filesIn(folder.path()), QStringList{written});
+        QImageReader reader(folder.filePath(written));
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage read = reader.read();
+        QCOMPARE(read.size(), picture.size());
+        // JPEG is lossy; the colour stays near.
+        QVERIFY(std::abs(read.pixelColor(15, 10).blue() - 255) < 8);
+    }
+
+    // The dialog lists the formats and says what a name of another kind gets.
+    void theDialogsFilterSaysWhichNamesArePng() {
+        Window window;
+        QVERIFY(showActiveAndWait(window));
+        entry(window, "savePicture").trigger();
+        QFileDialog* dialog = saveDialog(window);
+        QVERIFY(dialog);
+        const QString filter = dialog->nameFilters().value(0);
+        QVERIFY2(filter.contains(QStringLiteral("*.jpg")) &&
+                     filter.contains(QStringLiteral("*.bmp")) &&
+                     filter.contains(QStringLiteral("přidá .png")),
+                 qPrintable(filter));
+        dialog->reject();
     }
 
     void copyingPutsThePictureOnTheClipboard() {
@@ -158,8 +284,9 @@ class WindowPictureTest : public QObject {
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         const QImage copied = QGuiApplication::clipboard()->image();
-        QCOMPARE(copied.size(), window.size());
-        QVERIFY(comparable(copied) == comparable(window.grab().toImage()));
+        QCOMPARE(copied.size(), drawnExtent * window.devicePixelRatioF());
+        QVERIFY(comparable(copied) ==
+                comparable(window.grab(QRect(QPoint(0, 0), drawnExtent)).toImage()));
     }
 };
 

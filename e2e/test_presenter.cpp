@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Teaching from the front of the room, in the real window: a presenter remote's PageDown starts
+// a run wherever the focus is and does nothing during one; a paused run shows a large notice over
+// the drawing, scaled with the zoom, gone the moment the run goes on.
+#include "XSession.h"
+#include "screenChecks.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+constexpr int runTimeoutMs = 60000;
+
+// Places in the client area, in the program's pixels.
+const QPoint frequencyBox(412, 61);
+const QRect corridorBand(100, 150, 280, 40);
+const QRect drawing(0, 100, 800, 540);
+// Where the pause notice stands.
+const QRect noticeArea(528, 262, 240, 80);
+// The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
+const QPoint thumbAtStart(470, 32);
+constexpr int slowdownDrag = 4;
+
+QPoint scaled(QPoint p, double factor) {
+    return QPoint(int(std::lround(p.x() * factor)), int(std::lround(p.y() * factor)));
+}
+
+QRect scaled(const QRect& r, double factor) {
+    return QRect(scaled(r.topLeft(), factor), scaled(r.bottomRight() + QPoint(1, 1), factor))
+        .adjusted(0, 0, -1, -1);
+}
+
+QString point(XSession& x, QPoint clientPoint) {
+    const QPoint p = x.onScreen(clientPoint);
+    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
+}
+
+bool slowDown(XSession& x, double factor) {
+    const QPoint from = scaled(thumbAtStart, factor);
+    const QPoint to = scaled(thumbAtStart + QPoint(slowdownDrag, 0), factor);
+    return x.xdotool(QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep 0.1 "
+                                    "mouseup 1")
+                         .arg(point(x, from), point(x, to))
+                         .split(' '));
+}
+
+bool darkPlate(QColor c) {
+    return c.red() < 64 && c.green() < 64 && c.blue() < 64;
+}
+
+// The notice's dark plate covers most of its area; the drawing there is mostly background.
+bool noticeShown(const QImage& shot, double factor) {
+    const QRect area = scaled(noticeArea, factor);
+    return countIn(shot, area, darkPlate) > area.width() * area.height() / 2;
+}
+
+// Its text: white and yellow, which a run never draws.
+int noticeText(const QImage& shot, const QRect& area) {
+    return countIn(shot, area, [](QColor c) { return c.red() > 200 && c.green() > 200; });
+}
+
+} // namespace
+
+class PresenterEndToEnd : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // With the focus in the frequency box, PageDown starts a run; pressed during it, it starts no
+    // other after it (Esc stops the run, and nothing more is drawn).
+    void pageDownStartsARunAndDoesNothingDuringOne() {
+        XSession x;
+        QVERIFY2(x.startServer(QSize(1280, 800)) && x.startWindowManager() &&
+                     x.launchProgram(true) && slowDown(x, 1),
+                 qPrintable(x.error()));
+        const QImage idle = x.shot();
+        QVERIFY2(x.click(frequencyBox) && x.key(QStringLiteral("End")) &&
+                     x.key(QStringLiteral("Next")),
+                 qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
+            "PageDown started no run");
+        const QString title = x.currentTitle();
+        QVERIFY2(x.key(QStringLiteral("Next")) && x.key(QStringLiteral("Next")),
+                 qPrintable(x.error()));
+        QTest::qWait(300);
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        const QImage stopped = settled(x, drawing);
+        x.keep(stopped, QStringLiteral("pagedown-stopped"));
+        QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
+        // A fixed wait, to show that nothing more happens: a held PageDown would start a run now,
+        // and its clearing would wipe the stopped run's corridors within a second.
+        QTest::qWait(2500);
+        const QImage later = x.shot();
+        QCOMPARE(later.copy(drawing), stopped.copy(drawing));
+        QCOMPARE(x.currentTitle(), title);
+        // The frequency box kept its text: the keys were the run's, not the box's.
+        QCOMPARE(later.copy(QRect(400, 56, 25, 11)), idle.copy(QRect(400, 56, 25, 11)));
+    }
+
+    // P during a slow run: the notice stands over the drawing (at zoom 2 twice as large); P
+    // again: it is gone, and the run goes on to its end.
+    void aPausedRunShowsTheNoticeUntilItGoesOn_data() {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("zoom 1") << 1.0 << QSize(1280, 800);
+        QTest::newRow("zoom 2") << 2.0 << QSize(2560, 1600);
+    }
+    void aPausedRunShowsTheNoticeUntilItGoesOn() {
+        QFETCH(double, factor);
+        QFETCH(QSize, screen);
+        XSession x;
+        const QStringList zoom =
+            factor == 1 ? QStringList()
+                        : QStringList{QStringLiteral("--zoom"), QString::number(factor)};
+        QVERIFY2(x.startServer(screen) && x.startWindowManager() && x.launchProgram(true, zoom) &&
+                     slowDown(x, factor),
+                 qPrintable(x.error()));
+        QVERIFY2(x.click(scaled(QPoint(672, 24), factor)), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return countIn(x.shot(), scaled(corridorBand, factor), isInk) > 0; }),
+            "the run did not start");
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QImage paused;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               paused = x.shot();
+                               return noticeShown(paused, factor);
+                           }),
+                 "no notice");
+        paused = settled(x, scaled(drawing, factor));
+        x.keep(paused, QStringLiteral("pause-notice-zoom%1").arg(factor));
+        QVERIFY(x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")));
+        // Its text is large: at zoom 1 "Pozastaveno" alone is some 200 px wide; at zoom 2 the
+        // text covers four times the pixels, and none of it lies outside the scaled area.
+        const int text = noticeText(paused, scaled(noticeArea, factor));
+        QVERIFY2(text > 800 * factor * factor, qPrintable(QString::number(text)));
+        QCOMPARE(noticeText(paused, scaled(noticeArea, factor).adjusted(-40, -40, 40, 40)), text);
+
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !noticeShown(x.shot(), factor); }),
+                 "the notice stayed");
+        QVERIFY2(waitUntil(runTimeoutMs,
+                           [&] {
+                               return countIn(x.shot(), scaled(globalVectorCaption, factor),
+                                              isInk) > 20 * factor * factor;
+                           }),
+                 "the run did not end");
+        const QImage done = settled(x, scaled(drawing, factor));
+        x.keep(done, QStringLiteral("pause-notice-gone-zoom%1").arg(factor));
+        QCOMPARE(noticeText(done, scaled(noticeArea, factor)), 0);
+        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+    }
+};
+
+QTEST_GUILESS_MAIN(PresenterEndToEnd)
+#include "test_presenter.moc"
