@@ -5,6 +5,7 @@
 #include "app/classicLook.h"
 #include "app/commandLine.h"
 #include "app/startApplication.h"
+#include "app/stateDump.h"
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     declareApplicationIdentity();
     applyClassicLook();
     Window window;
+    if (!options.stateFile.isEmpty())
+        writeStateOnSignal(window, options.stateFile);
     window.showMaximized();
     return app->exec();
 }
