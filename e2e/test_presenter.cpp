@@ -94,8 +94,11 @@ class PresenterEndToEnd : public QObject {
         const QImage later = x.shot();
         QCOMPARE(later.copy(drawing), stopped.copy(drawing));
         QCOMPARE(x.currentTitle(), title);
-        // The frequency box kept its text: the keys were the run's, not the box's.
-        QCOMPARE(later.copy(QRect(400, 56, 25, 11)), idle.copy(QRect(400, 56, 25, 11)));
+        // The frequency box kept its text: the keys were the run's, not the box's. The box has the
+        // focus and its cursor blinks, so its text is compared in a shot between two blinks.
+        const QRect box(400, 56, 25, 11);
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.shot().copy(box) == idle.copy(box); }),
+                 "the frequency box's text changed");
     }
 
     // P during a slow run: the notice stands over the drawing (at zoom 2 twice as large); P

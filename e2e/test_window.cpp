@@ -22,7 +22,7 @@ constexpr int runTimeoutMs = 60000;
 constexpr int exitTimeoutMs = 3000;
 
 const QRect cornuCaption(392, 304, 129, 19);
-const QRect axisPicture(504, 56, 41, 17);
+const QRect axisPicture(504, 45, 41, 17);
 
 int inkColumns(const QImage& image, const QRect& rect) {
     int columns = 0;

@@ -10,6 +10,7 @@
 #include "app/markerTooltips.h"
 #include "app/pauseNotice.h"
 #include "app/previewWave.h"
+#include "app/returnPressesButtons.h"
 #include "app/settingsHandlers.h"
 #include "app/windowTitle.h"
 #include "raster/systemColours.h"
@@ -103,6 +104,7 @@ Window::Window()
     installLessonMenu(*this);
     setControlTooltips(*this);
     installMarkerTooltips(*this);
+    pressButtonsWithReturn(*this);
     closeWhenDestroyedByOthers(*this);
 }
 
@@ -165,11 +167,11 @@ void Window::runOn(Canvas& canvas, const DelayWork& work) {
                        work(steps, serve);
                    }};
     heldInput_.start();
-    const int run = ++lesson_.runsStarted;
     bool stopped = false;
     try {
         runPathSum(ctx);
-        // Only a run that ends normally put its marker on the chart.
+        // Only a run that ends normally is numbered, and put its marker on the chart (if any).
+        const int run = ++lesson_.runsFinished;
         if (auto record = finishedRunRecord(run, controls_))
             lesson_.markers.push_back(*record);
     } catch (const RunStopped&) {

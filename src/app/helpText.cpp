@@ -7,8 +7,9 @@ QString helpHtml() {
 <h1>Lumiweave</h1>
 <p>Program ukazuje Feynmanův obraz světla. Foton jde od zdroje k detektoru po všech možných
 trasách a každá trasa přispívá stejně dlouhou šipkou, jejíž směr se otáčí s délkou trasy: jedna
-otočka na vlnovou délku. Šipky se skládají jedna za druhou a délka výsledné šipky říká, jak
-pravděpodobně foton do detektoru dorazí.</p>
+otočka na vlnovou délku. Šipky se skládají jedna za druhou. Pravděpodobnost, že foton do
+detektoru dorazí, neudává délka výsledné šipky, ale její druhá mocnina (čtverec): poloviční
+šipka znamená čtvrtinovou pravděpodobnost.</p>
 
 <h2>Co ukazují obrázky</h2>
 <ul>
@@ -25,12 +26,23 @@ směry a řetězec se stočí: ruší se.</li>
 ke konci je výsledná šipka.</li>
 <li><b>Cornuova spirála.</b> S 8 zlomy v modrém světle se globální řetězec stočí do spirály.
 Vzdálené trasy se navzájem vyruší a výslednou šipku tvoří trasy blízko přímky. Proto se světlo
-šíří přímočaře.</li>
+šíří přímočaře. Obě ramena spirály, dvě smyčky stočené na jejích koncích, se ukážou jen při
+mnoha trasách a zlomech (100 tras, 8 zlomů); s málo trasami nebo zlomy je řetězec jen
+zahnutý.</li>
 <li><b>Průměrná délka trasy.</b> Jeden sloupec za každý koridor, vysoký jako průměrná délka
 jeho tras. Vodorovná čára je délka přímé trasy; každá lomená trasa je delší.</li>
-<li><b>Disperze.</b> Za každý běh jedna značka: délka přímé trasy dělená délkou výsledné šipky
-(nejméně 1), podle počtu zlomů. Značky dřívějších běhů zůstávají, takže lze porovnávat. Když na
-značku najedete myší, ukáže se číslo běhu, jeho nastavení a poměr.</li>
+<li><b>Disperze.</b> Slovo znáte z hranolu: světlo různých barev se v něm láme různě, protože
+se chová podle své vlnové délky. Tady „disperze“ znamená, jak moc se šipky tras rozptýlí do
+různých směrů a navzájem vyruší. I to záleží na barvě: modré světlo s kratší vlnou se při
+stejném počtu zlomů ruší víc než červené. Za každý běh přibude jedna značka, ve sloupci podle
+počtu zlomů (0, 4, 8 pod osou). Svislá osa s popiskem „vL/L0“ nese poměr dvou délek:
+L0 je vodorovná délka přímé trasy od zdroje k detektoru a L délka výsledné (zelené) šipky
+globálního vektoru. Značka stojí ve výšce L0/L, nejméně 1: když všechny šipky míří stejně,
+je L stejně dlouhá jako L0 a značka leží na 1; čím víc se šipky ruší, tím je L kratší a značka
+výš (2 znamená poloviční výslednou šipku). Vodorovné čáry grafu leží na hodnotách 1; 1,5; 2;
+2,5 a 3, popsané jsou čáry 1, 2 a 3. Značky dřívějších běhů zůstávají, takže lze porovnávat.
+Když na značku najedete myší, ukáže se číslo běhu, jeho nastavení a poměr. Čísla dostávají jen
+dokončené běhy; běh zastavený klávesou Esc se nepočítá.</li>
 </ul>
 
 <h2>Ovládání</h2>
@@ -51,7 +63,8 @@ uložení a zkopírování obrázku, nová hodina, tato nápověda a informace o
 
 <h2>Klávesy</h2>
 <table cellspacing="4">
-<tr><td><b>Mezerník</b></td><td>stiskne tlačítko s fokusem (po spuštění je to Start)</td></tr>
+<tr><td><b>Mezerník</b>, <b>Enter</b></td><td>stiskne tlačítko s fokusem (po spuštění je to
+Start)</td></tr>
 <tr><td><b>Page Down</b></td><td>spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
 prezentačního ovladače); během běhu nedělá nic</td></tr>
 <tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh (na kresbě svítí „Pozastaveno“); další

@@ -24,7 +24,9 @@
 
 namespace {
 
-enum class Kind { Frame, Option, TextBox, Label, Button, ScrollBar, Picture };
+// A caption is a text box that shows its text and nothing more: no focus, no typing, no paste,
+// and the mouse passes through it to the drawing (whose right button opens the lesson menu).
+enum class Kind { Frame, Option, TextBox, Caption, Label, Button, ScrollBar, Picture };
 
 struct FontChoice {
     const char* family;
@@ -80,14 +82,14 @@ const ControlDesign controlDesigns[] = {
     {Kind::Frame, ctl::frmKmitocet, nullptr, "Kmitočet", 4920, 240, 1575, 1095, frame},
     {Kind::TextBox, ctl::nKmitocet, nullptr, "Text1", 6000, 840, 375, 165,
      {{"MS Sans Serif", 8.25, true}, grey, Qt::AlignHCenter, false}},
-    {Kind::TextBox, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
+    {Kind::Caption, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
      {{"Times New Roman", 15.75, true}, grey, Qt::AlignLeft, false}},
     {Kind::ScrollBar, ctl::HScroll1, nullptr, "", 6720, 360, 1815, 255, {uiFont, std::nullopt}},
     {Kind::Button, ctl::cmdStart, nullptr, "Start", 9600, 120, 975, 480,
      {{"Times New Roman", 18, true}, std::nullopt}},
     {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
      {{"Times New Roman", 14.25, true}, std::nullopt}},
-    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačitko Start", 1680, 3240, 5535, 615,
+    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačítko Start", 1680, 3240, 5535, 615,
      {{"Times New Roman", 24, true}, grey, Qt::AlignHCenter}},
 
     // Hidden text boxes that hold the settings and a run's intermediate results.
@@ -104,12 +106,14 @@ const ControlDesign controlDesigns[] = {
     {Kind::Frame, ctl::frmAnimace, nullptr, "Animace", 1920, 2160, 1215, 1095, hiddenFrame},
 
     // Captions of the diagrams, shown by the first run.
-    {Kind::TextBox, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 375, captionBox},
-    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 840, 615, 255,
+    // The chart's title and axis caption sit above its top line, the ratio 3 at y 70: the title
+    // box ends at the foot of its letters, the axis caption above the label "3".
+    {Kind::Caption, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 330, captionBox},
+    {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 675, 615, 255,
      {uiFont, grey, Qt::AlignLeft, false, false}},
-    {Kind::TextBox, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
+    {Kind::Caption, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
      captionBox},
-    {Kind::TextBox, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1935, 285, captionBox},
+    {Kind::Caption, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1935, 285, captionBox},
     {Kind::Label, ctl::labZdroj, nullptr, "Zdroj", 240, 3360, 855, 735, centredCaption},
     {Kind::Label, ctl::labDetektor, nullptr, "Detektor ", 2040, 1440, 975, 615, centredCaption},
     {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855,
@@ -182,12 +186,19 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         return new QGroupBox(text, parent);
     case Kind::Option:
         return new QRadioButton(text, parent);
-    case Kind::TextBox: {
+    case Kind::TextBox:
+    case Kind::Caption: {
         auto* box = new QLineEdit(text, parent);
         box->setFrame(design.look.border);
         box->setAlignment(design.look.alignment | Qt::AlignTop);
         // Shown from its first letter, as every text written later is (see WindowControls).
         box->setCursorPosition(0);
+        if (design.kind == Kind::Caption) {
+            box->setReadOnly(true);
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setAcceptDrops(false);
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         return box;
     }
     case Kind::Label: {
@@ -239,7 +250,7 @@ void applyBackground(QWidget& widget, const ControlDesign& design) {
     // A text box's background lies behind its text. Buttons fill with their button colour, but
     // an option button's circle keeps the white of the text boxes.
     const QColor colour = resolveColour(*design.look.background);
-    if (design.kind == Kind::TextBox) {
+    if (design.kind == Kind::TextBox || design.kind == Kind::Caption) {
         palette.setColor(QPalette::Base, colour);
     } else {
         palette.setColor(QPalette::Window, colour);

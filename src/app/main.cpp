@@ -4,6 +4,7 @@
 #include "app/applicationIdentity.h"
 #include "app/classicLook.h"
 #include "app/commandLine.h"
+#include "app/qtTranslation.h"
 #include "app/startApplication.h"
 #include "app/stateDump.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
     const auto app = startApplication(argc, argv, options.zoom);
     declareApplicationIdentity();
+    loadQtTranslation(*app);
     applyClassicLook();
     Window window;
     if (!options.stateFile.isEmpty())

@@ -33,8 +33,9 @@ double markerReach(const DispersionMarker& marker);
 // The records whose marker shows at this point of the canvas, in the order of their runs.
 std::vector<MarkerRecord> markersAt(const std::vector<MarkerRecord>& records, QPointF point);
 
-// The runs of a lesson: how many have started, and the markers of those that finished.
+// The runs of a lesson: how many have finished (a run stopped with Esc is not counted), and the
+// markers they left.
 struct LessonLog {
-    int runsStarted = 0;
+    int runsFinished = 0;
     std::vector<MarkerRecord> markers;
 };

@@ -2,6 +2,7 @@
 
 #include "run/annotations.h"
 
+#include "run/dispersion.h"
 #include "run/sceneGeometry.h"
 #include "run/wave.h"
 #include "surface/colours.h"
@@ -43,9 +44,12 @@ void annotateRun(RunContext& ctx, RunSettings& settings, const RunState& s) {
     showAt(controls, ctl::lab0X, sourceX + 480, 245);
     showAt(controls, ctl::lab4X, sourceX + 560, 245);
     showAt(controls, ctl::lab8X, sourceX + 640, 245);
-    showAt(controls, ctl::lab1Y, sourceX + 460, 230);
-    showAt(controls, ctl::lab3Y, sourceX + 460, 155);
-    showAt(controls, ctl::lab5Y, sourceX + 460, 70);
+    // The values of the grid lines of 1, 2 and 3, each digit's middle on its line: a label's
+    // digit has its middle this far below the label's top.
+    constexpr double digitMiddle = 7;
+    showAt(controls, ctl::lab1Y, sourceX + 460, gridRow(1) - digitMiddle);
+    showAt(controls, ctl::lab3Y, sourceX + 460, gridRow(2) - digitMiddle);
+    showAt(controls, ctl::lab5Y, sourceX + 460, gridRow(3) - digitMiddle);
 
     const auto lineY = static_cast<float>(waveLineY);
     canvas.drawLine(static_cast<float>(sourceX), lineY, static_cast<float>(detectorX), lineY,

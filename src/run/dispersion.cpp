@@ -31,8 +31,16 @@ QString ratioText(std::optional<double> ratio) {
     return ratio ? realText(*ratio) : QStringLiteral("nedefinováno");
 }
 
+double chartY(double ratio) {
+    return 325 - 85 * ratio;
+}
+
+int gridRow(double ratio) {
+    return static_cast<int>(std::floor(chartY(ratio)));
+}
+
 std::optional<DispersionMarker> dispersionMarker(double kinks, double ratio, Light light) {
-    DispersionMarker marker{scene::detectorX + 150 + 20 * kinks, 325 - 85 * ratio, 0, 0, 0};
+    DispersionMarker marker{scene::detectorX + 150 + 20 * kinks, chartY(ratio), 0, 0, 0};
     switch (light) {
     case Light::Blue:
         marker.penWidth = 4;
@@ -56,9 +64,11 @@ void drawDispersionChart(Canvas& canvas, RunSettings& settings, std::optional<do
     const double axisX = scene::detectorX + 150;
 
     canvas.setPenWidth(1);
-    for (const double y : {240, 80, 120, 165, 205})
-        canvas.drawLine(static_cast<float>(left), static_cast<float>(y), static_cast<float>(right),
-                        static_cast<float>(y), black);
+    // The bottom line, the top one, then downwards, as the chart has always drawn its grid.
+    for (const double ratio : {1.0, 3.0, 2.5, 2.0, 1.5}) {
+        const auto y = static_cast<float>(gridRow(ratio));
+        canvas.drawLine(static_cast<float>(left), y, static_cast<float>(right), y, black);
+    }
     canvas.drawLine(static_cast<float>(axisX), 245, static_cast<float>(axisX), 60, black);
     for (const double offset : {190, 230, 270, 310}) {
         const auto x = static_cast<float>(scene::detectorX + offset);

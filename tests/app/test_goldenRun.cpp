@@ -97,7 +97,7 @@ class GoldenRunTest : public QObject {
                 window.stopRun();
             serve();
         });
-        QCOMPARE(window.lesson().runsStarted, 3);
+        QCOMPARE(window.lesson().runsFinished, 2);
         QCOMPARE(window.lesson().markers.size(), size_t(2));
 
         window.findChild<QMenu*>(QStringLiteral("lessonMenu"))

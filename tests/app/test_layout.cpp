@@ -82,7 +82,7 @@ const Design design[] = {
     {Type::ScrollBar, "HScroll1", nullptr, "", {448, 24, 121, 17}, defaultFont, QColor(), left, false, true},
     {Type::Button, "cmdStart", nullptr, "Start", {640, 8, 65, 32}, {Face::TimesNewRoman, 18, true}, grey, left, false, true},
     {Type::Button, "cmdKonec", nullptr, "Konec", {712, 8, 65, 33}, {Face::TimesNewRoman, 14.25, true}, grey, left, false, true},
-    {Type::Label, "labKlepnete", nullptr, "Klepněte na tlačitko Start", {112, 216, 369, 41}, {Face::TimesNewRoman, 24, true}, grey, centred, false, true},
+    {Type::Label, "labKlepnete", nullptr, "Klepněte na tlačítko Start", {112, 216, 369, 41}, {Face::TimesNewRoman, 24, true}, grey, centred, false, true},
 
     {Type::TextBox, "nPocet", nullptr, "8", {200, 0, 57, 19}, defaultFont, grey, left, true, false},
     {Type::TextBox, "nTrajektorie", nullptr, "100", {8, 0, 65, 19}, defaultFont, grey, left, true, false},
@@ -95,8 +95,8 @@ const Design design[] = {
     {Type::Option, "opPomalejší", "frmAnimace", "Pomalejší", {8, 32, 65, 17}, defaultFont, grey, left, false, true},
     {Type::Option, "opPomalá", "frmAnimace", "Pomalá", {8, 48, 65, 17}, defaultFont, grey, left, false, true},
 
-    {Type::TextBox, "nDispersion", nullptr, "Disperze", {592, 48, 81, 25}, tnr12b, grey, left, false, false},
-    {Type::Picture, "Picture3", nullptr, "", {504, 56, 41, 17}, defaultFont, grey, left, false, false},
+    {Type::TextBox, "nDispersion", nullptr, "Disperze", {592, 48, 81, 22}, tnr12b, grey, left, false, false},
+    {Type::Picture, "Picture3", nullptr, "", {504, 45, 41, 17}, defaultFont, grey, left, false, false},
     {Type::TextBox, "nGlobalSumVector", nullptr, "Globální vektor", {368, 392, 129, 25}, tnr12b, grey, left, false, false},
     {Type::TextBox, "nCornu", nullptr, "Cornuova spirála", {392, 304, 129, 19}, tnr12b, grey, left, false, false},
     {Type::Label, "labZdroj", nullptr, "Zdroj", {16, 224, 57, 49}, tnr12b, grey, centred, false, false},

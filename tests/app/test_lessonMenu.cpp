@@ -117,6 +117,7 @@ class LessonMenuTest : public QObject {
         QVERIFY(showActiveAndWait(window));
         window.controls().select(ctl::op1);
         const QImage startUp = window.canvas().image();
+        window.runOn(window.canvas(), {});
         int delays = 0;
         int runsSeenAfterTheKey = 0;
         window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
@@ -124,10 +125,10 @@ class LessonMenuTest : public QObject {
                 QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
             serve();
             if (delays == 3)
-                runsSeenAfterTheKey = window.lesson().runsStarted;
+                runsSeenAfterTheKey = window.lesson().runsFinished;
         });
         QCOMPARE(runsSeenAfterTheKey, 1);
-        QCOMPARE(window.lesson().runsStarted, 0);
+        QCOMPARE(window.lesson().runsFinished, 0);
         QVERIFY(window.lesson().markers.empty());
         QVERIFY(window.canvas().image() == startUp);
     }
@@ -170,8 +171,8 @@ class LessonMenuTest : public QObject {
         QCOMPARE(delays, 4);
         QVERIFY(!window.runInProgress());
         QVERIFY(!menu.isVisible());
-        // Stopped: no marker, no captions.
-        QCOMPARE(window.lesson().runsStarted, 1);
+        // Stopped: no number, no marker, no captions.
+        QCOMPARE(window.lesson().runsFinished, 0);
         QVERIFY(window.lesson().markers.empty());
         QVERIFY(!window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
     }

@@ -138,7 +138,7 @@ class MarkerRecordsTest : public QObject {
         window.runOn(window.canvas(), {});
         runWith(window, ctl::op0z, ctl::opCerveny);
         runWith(window, ctl::op8z, ctl::opModry);
-        QCOMPARE(window.lesson().runsStarted, 4);
+        QCOMPARE(window.lesson().runsFinished, 4);
         QCOMPARE(window.lesson().markers.size(), size_t(3));
 
         const QPoint ratioOne(550, 240);
@@ -185,6 +185,32 @@ class MarkerRecordsTest : public QObject {
         QVERIFY2(lines.front().startsWith(firstLine), qPrintable(lines.front()));
         QVERIFY2(lines.back().startsWith(QStringLiteral("Běh %1: ").arg(runs)),
                  qPrintable(lines.back()));
+    }
+
+    // A run stopped midway (Esc) is not one of the lesson's runs: stopped runs before and
+    // between finished ones leave no gaps in their numbers.
+    void onlyFinishedRunsAreNumbered() {
+        Window window;
+        QVERIFY(showActiveAndWait(window));
+        window.controls().select(ctl::op1);
+        const auto stoppedRun = [&] {
+            int delays = 0;
+            window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+                if (++delays == 3)
+                    window.stopRun();
+                serve();
+            });
+        };
+        stoppedRun();
+        stoppedRun();
+        runWith(window, ctl::op0z, ctl::opModry);
+        stoppedRun();
+        runWith(window, ctl::op8z, ctl::opModry);
+        QCOMPARE(window.lesson().runsFinished, 2);
+        QCOMPARE(window.lesson().markers.size(), size_t(2));
+        QVERIFY(tooltipAt(window, QPoint(550, 240)).startsWith(QStringLiteral("Běh 1: 0 zlomů")));
+        QVERIFY(tooltipAt(window, centreOf(window.lesson().markers.back()))
+                    .startsWith(QStringLiteral("Běh 2: 8 zlomů")));
     }
 };
 

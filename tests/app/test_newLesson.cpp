@@ -67,7 +67,7 @@ class NewLessonTest : public QObject {
         QVERIFY(window.canvas().image() == startUpCanvas);
         QCOMPARE(shownControls(window), startUpControls);
         QVERIFY(window.lesson().markers.empty());
-        QCOMPARE(window.lesson().runsStarted, 0);
+        QCOMPARE(window.lesson().runsFinished, 0);
         QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget*>(ctl::cmdStart));
         QCOMPARE(settingTexts(window), settings);
         QVERIFY(window.findChild<QRadioButton*>(ctl::op3z)->isChecked());

@@ -54,7 +54,7 @@ class PresenterKeysTest : public QObject {
         const QString frequencyBefore = window.controls().getText(ctl::nKmitocet);
 
         QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
-        QCOMPARE(window.lesson().runsStarted, 1);
+        QCOMPARE(window.lesson().runsFinished, 1);
         QVERIFY(!window.runInProgress());
         QVERIFY(finishedARun(window));
         // The key went to the run alone: no control took it as well.
@@ -80,12 +80,12 @@ class PresenterKeysTest : public QObject {
             serve();
         });
         QCOMPARE(delays, 80);
-        QCOMPARE(window.lesson().runsStarted, 1);
+        QCOMPARE(window.lesson().runsFinished, 1);
         QVERIFY(!window.runInProgress());
         QCOMPARE(window.controls().getText(ctl::nKmitocet), QStringLiteral("12"));
         // Between runs it starts one again.
         QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
-        QCOMPARE(window.lesson().runsStarted, 2);
+        QCOMPARE(window.lesson().runsFinished, 2);
     }
 };
 

@@ -316,9 +316,11 @@ class RunControlTest : public QObject {
         QCOMPARE(delays, 2);
         user.wait(100);
         QVERIFY(!window.runInProgress());
-        // No run after the stopped one: none left a marker, and the new lesson did not start.
+        // No run after the stopped one: none finished or left a marker; and no new lesson,
+        // which would have put the focus on Start after the click on "5".
         QCOMPARE(window.lesson().markers.size(), size_t(0));
-        QCOMPARE(window.lesson().runsStarted, 1);
+        QCOMPARE(window.lesson().runsFinished, 0);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget*>(ctl::op5z));
         QVERIFY(!window.findChild<QWidget*>(QStringLiteral("helpWindow")));
         QCOMPARE(window.controls().getText(ctl::nPocet), QStringLiteral("5"));
         QVERIFY(selected(window, ctl::op5z));

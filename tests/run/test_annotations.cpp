@@ -75,9 +75,9 @@ class AnnotationsTest : public QObject {
                                 {ctl::lab0X, 550, 245},
                                 {ctl::lab4X, 630, 245},
                                 {ctl::lab8X, 710, 245},
-                                {ctl::lab1Y, 530, 230},
-                                {ctl::lab3Y, 530, 155},
-                                {ctl::lab5Y, 530, 70}};
+                                {ctl::lab1Y, 530, 233},
+                                {ctl::lab3Y, 530, 148},
+                                {ctl::lab5Y, 530, 63}};
         QStringList expectedLog;
         const auto showAndPlace = [&](const Place& p) {
             expectedLog << QStringLiteral("setVisible %1 1").arg(p.label)

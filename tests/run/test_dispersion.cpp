@@ -109,8 +109,10 @@ class DispersionTest : public QObject {
         struct Line {
             float x1, y1, x2, y2;
         };
-        const Line grid[] = {{545, 240, 720, 240}, {545, 80, 720, 80},   {545, 120, 720, 120},
-                             {545, 165, 720, 165}, {545, 205, 720, 205}, {550, 245, 550, 60},
+        // The lines of the ratios 1, 3, 2.5, 2 and 1.5 (y = 325 - 85 * ratio, a half pixel
+        // going up), then the axis and the kink columns.
+        const Line grid[] = {{545, 240, 720, 240}, {545, 70, 720, 70},   {545, 112, 720, 112},
+                             {545, 155, 720, 155}, {545, 197, 720, 197}, {550, 245, 550, 60},
                              {590, 245, 590, 75},  {630, 245, 630, 75},  {670, 245, 670, 75},
                              {710, 245, 710, 75}};
         const auto lines = run.canvas.lines();

@@ -28,7 +28,7 @@ double residentMegabytes() {
 bool onGrid(QPoint p) {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
     const bool inWidth = p.x() >= 545 && p.x() <= 720;
-    for (const int y : {80, 120, 165, 205, 240})
+    for (const int y : {70, 112, 155, 197, 240})
         if (inWidth && near(p.y(), y))
             return true;
     for (const int x : {550, 590, 630, 670, 710})
