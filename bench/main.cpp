@@ -83,6 +83,9 @@ struct Costs {
     double rasterCpuSeconds;
     double presentedSeconds;
     double ratio;
+    // The same pairs' ratio in the bench thread's processor time: on a loaded machine the wall
+    // clock mostly counts the time others were served, this only the run's own work.
+    double cpuRatio;
     double firstTenthUs;
     double lastTenthUs;
     std::size_t primitives;
@@ -101,6 +104,7 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     std::vector<double> raster;
     std::vector<double> rasterCpu;
     std::vector<double> presented;
+    std::vector<double> presentedCpu;
     for (int i = 0; i < repeats; ++i) {
         RunContext ctx{canvas, controls, window.random(), [](std::int64_t) {}};
         auto start = Clock::now();
@@ -110,7 +114,9 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
         raster.push_back(secondsSince(start));
 
         start = Clock::now();
+        const double presentedCpuStart = threadCpuSeconds();
         window.runOn(window.canvas(), delaysOff);
+        presentedCpu.push_back(threadCpuSeconds() - presentedCpuStart);
         presented.push_back(secondsSince(start));
         QCoreApplication::processEvents();
     }
@@ -133,12 +139,16 @@ Costs measure(Window& window, const Settings& settings, int repeats) {
     // Single runs vary here by several per cent; the ratio is the median of the pairs' ratios,
     // each pair taken back to back.
     std::vector<double> ratios;
-    for (std::size_t i = 0; i < raster.size(); ++i)
+    std::vector<double> cpuRatios;
+    for (std::size_t i = 0; i < raster.size(); ++i) {
         ratios.push_back(presented[i] / raster[i]);
+        cpuRatios.push_back(presentedCpu[i] / rasterCpu[i]);
+    }
     costs.rasterSeconds = median(raster);
     costs.rasterCpuSeconds = median(rasterCpu);
     costs.presentedSeconds = median(presented);
     costs.ratio = median(ratios);
+    costs.cpuRatio = median(cpuRatios);
     return costs;
 }
 
@@ -206,10 +216,10 @@ const Settings defaultSettings{"default (8 kinks, 100 paths, blue)", ctl::op8z, 
 
 void printCosts(const char* name, const Costs& c) {
     std::printf("%s: %zu primitives; raster %.3f s (processor %.3f s), presented %.3f s, "
-                "ratio %.3f; first tenth %.3f us/primitive, last tenth %.3f us/primitive, "
-                "ratio %.3f\n",
+                "ratio %.3f (processor %.3f); first tenth %.3f us/primitive, last tenth %.3f "
+                "us/primitive, ratio %.3f\n",
                 name, c.primitives, c.rasterSeconds, c.rasterCpuSeconds, c.presentedSeconds,
-                c.ratio, c.firstTenthUs, c.lastTenthUs, c.lastTenthUs / c.firstTenthUs);
+                c.ratio, c.cpuRatio, c.firstTenthUs, c.lastTenthUs, c.lastTenthUs / c.firstTenthUs);
 }
 
 // The default run in this process, as part.
@@ -227,7 +237,8 @@ int measurePart(const Part& part) {
         qPrintable(
             QStringLiteral("%1, default (8 kinks, 100 paths, blue)").arg(QLatin1String(part.name))),
         c);
-    std::printf("%s=%.3f raster_cpu_s=%.3f\n", part.key, c.ratio, c.rasterCpuSeconds);
+    std::printf("%s=%.3f raster_cpu_s=%.3f cpu_ratio=%.3f\n", part.key, c.ratio, c.rasterCpuSeconds,
+                c.cpuRatio);
     return 0;
 }
 
@@ -235,6 +246,7 @@ int measurePart(const Part& part) {
 struct PartResult {
     double ratio = 0; // 0 if the part failed
     double rasterCpuSeconds = 0;
+    double cpuRatio = 0;
 };
 
 PartResult runPart(const Part& part) {
@@ -258,12 +270,13 @@ PartResult runPart(const Part& part) {
     const QString report = QString::fromLocal8Bit(process.readAllStandardOutput());
     std::printf("%s", qPrintable(report));
     const QRegularExpressionMatch match =
-        QRegularExpression(
-            QStringLiteral("%1=([0-9.]+) raster_cpu_s=([0-9.]+)").arg(QLatin1String(part.key)))
+        QRegularExpression(QStringLiteral("%1=([0-9.]+) raster_cpu_s=([0-9.]+) cpu_ratio=([0-9.]+)")
+                               .arg(QLatin1String(part.key)))
             .match(report);
     if (!match.hasMatch())
         return {};
-    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+    return {match.captured(1).toDouble(), match.captured(2).toDouble(),
+            match.captured(3).toDouble()};
 }
 
 // The median time to the first frame of the program's window over that of a bare window of 50
@@ -323,6 +336,7 @@ int main(int argc, char* argv[]) {
     double defaultRaster = 0;
     double defaultRasterCpu = 0;
     double defaultRatio = 0;
+    double defaultCpuRatio = 0;
     double defaultGrowth = 0;
     double lightRatio = 0;
     for (const Settings& settings : cases) {
@@ -336,6 +350,7 @@ int main(int argc, char* argv[]) {
             defaultRaster = c.rasterSeconds;
             defaultRasterCpu = c.rasterCpuSeconds;
             defaultRatio = ratio;
+            defaultCpuRatio = c.cpuRatio;
             defaultGrowth = growth;
         } else {
             lightRatio = ratio;
@@ -405,9 +420,12 @@ int main(int argc, char* argv[]) {
                 "peak_rss_mb=%.1f present_over_raster_light=%.3f long_frequency_text_ratio=%.3f "
                 "present_over_raster_zoom2=%.3f startup_over_bare=%.3f "
                 "present_over_raster_4k_zoom1=%.3f present_over_raster_4k_fit=%.3f "
-                "raster_4k_fit_over_zoom1=%.3f\n",
+                "raster_4k_fit_over_zoom1=%.3f present_over_raster_cpu=%.3f "
+                "present_over_raster_zoom2_cpu=%.3f present_over_raster_4k_zoom1_cpu=%.3f "
+                "present_over_raster_4k_fit_cpu=%.3f\n",
                 defaultRaster, defaultRasterCpu, defaultRatio, defaultGrowth, kinkError, pauseError,
                 peakMemory, lightRatio, longText, zoom2.ratio, startUp, classroomZoom1.ratio,
-                classroomFit.ratio, rasterGrowth);
+                classroomFit.ratio, rasterGrowth, defaultCpuRatio, zoom2.cpuRatio,
+                classroomZoom1.cpuRatio, classroomFit.cpuRatio);
     return 0;
 }

@@ -15,6 +15,7 @@ namespace {
 
 const QColor grey(192, 192, 192);
 constexpr QSize projectorScreen(2560, 1600);
+constexpr QSize classroomScreen(3840, 2160);
 constexpr int runTimeoutMs = 90000;
 // Everything the program shows, in its own pixels (its settings panel ends with "Konec" at
 // x = 777); the golden picture of the first run covers the run's area.
@@ -78,6 +79,63 @@ std::optional<QImage> firstRun(XSession& x, double factor) {
     if (!waitUntil(runTimeoutMs, [&] { return countIn(x.shot(), caption, isInk) > ink; }))
         return std::nullopt;
     return settled(x, scaled(runArea, factor));
+}
+
+// The first run in a window zoomed by factor against the golden picture of the first run and
+// against the same run in a window at zoom 1.
+void checkZoomedRun(const QImage& plainRun, const QImage& zoomedRun, int factor) {
+    const QImage golden = QImage(QStringLiteral(LUMIWEAVE_GOLDEN_DIR "/default-run.png"))
+                              .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!golden.isNull());
+
+    // Where the zoom-1 window shows the golden picture, the canvas lies uncovered; the
+    // captions and controls lie over the rest, and when zoomed their glyphs, drawn anew, may
+    // reach a pixel further.
+    const QImage plainPicture = plainRun.copy(runArea);
+    QVector<bool> covered(runArea.width() * runArea.height());
+    for (int y = 0; y < runArea.height(); ++y)
+        for (int x = 0; x < runArea.width(); ++x)
+            if (plainPicture.pixel(x, y) != golden.pixel(x, y))
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (runArea.contains(x + dx, y + dy))
+                            covered[(y + dy) * runArea.width() + x + dx] = true;
+    const auto isCovered = [&](QPoint p) { return covered[p.y() * runArea.width() + p.x()]; };
+    // At zoom 4 on a 3840 x 2160 screen the client area ends below the drawing but above the
+    // run's area.
+    const QRect area = runArea & QRect(QPoint(0, 0), zoomedRun.size() / factor);
+
+    // The canvas, reduced by the factor (each block to its majority colour), is the golden
+    // picture but for the staircases of slanted lines and small circles: at 2 % of the
+    // pixels next to an edge in the drawing alone, and one pixel off would be 22 %.
+    const PictureDifference canvas = zoomedDifference(golden, zoomedRun, factor, area, isCovered);
+    qInfo("canvas: %d pixels differ away from edges (%d missing their colour), %d of %d near "
+          "edges",
+          canvas.awayFromEdges, canvas.missingAwayFromEdges, canvas.nearEdges, canvas.edgePixels);
+    QCOMPARE(canvas.missingAwayFromEdges, 0);
+    // At zoom 4 lines a quarter as wide, in the program's pixels, leave holes in the densest
+    // crossing of paths, where zoom 1 covers every pixel: their blocks keep the colour, though
+    // not always as the majority.
+    if (factor <= 2)
+        QCOMPARE(canvas.awayFromEdges, 0);
+    QVERIFY(canvas.nearEdges * 20 <= canvas.edgePixels);
+
+    // Drawn at the screen's pixels: every canvas pixel is one of the picture's own colours.
+    const QSet<QRgb> colours = coloursOf(golden);
+    int blended = 0;
+    for (int y = 0; y < area.height() * factor; ++y)
+        for (int x = 0; x < area.width() * factor; ++x)
+            blended += !isCovered(QPoint(x / factor, y / factor)) &&
+                       !colours.contains(zoomedRun.pixel(x, y));
+    QCOMPARE(blended, 0);
+
+    // The controls and captions, against the zoom-1 window: fonts are drawn anew at the
+    // zoomed size, so glyphs may differ within a pixel of their edges.
+    const PictureDifference controls = zoomedDifference(plainPicture, zoomedRun, factor, area,
+                                                        [&](QPoint p) { return !isCovered(p); });
+    qInfo("controls: %d pixels differ away from edges, %d of %d near edges", controls.awayFromEdges,
+          controls.nearEdges, controls.edgePixels);
+    QVERIFY(controls.awayFromEdges * 100 <= controls.edgePixels);
 }
 
 // The projector action of the launcher: its command, with the built program in place of the
@@ -166,50 +224,29 @@ class ZoomEndToEnd : public QObject {
         const std::optional<QImage> zoomedRun = firstRun(zoomed, 2);
         QVERIFY2(zoomedRun, "the run at zoom 2 did not end");
         zoomed.keep(*zoomedRun, QStringLiteral("zoom2-after-run"));
-        const QImage golden = QImage(QStringLiteral(LUMIWEAVE_GOLDEN_DIR "/default-run.png"))
-                                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!golden.isNull());
+        checkZoomedRun(*plainRun, *zoomedRun, 2);
+    }
 
-        // Where the zoom-1 window shows the golden picture, the canvas lies uncovered; the
-        // captions and controls lie over the rest, and at zoom 2 their glyphs, drawn anew, may
-        // reach a pixel further.
-        const QImage plainPicture = plainRun->copy(runArea);
-        QVector<bool> covered(runArea.width() * runArea.height());
-        for (int y = 0; y < runArea.height(); ++y)
-            for (int x = 0; x < runArea.width(); ++x)
-                if (plainPicture.pixel(x, y) != golden.pixel(x, y))
-                    for (int dy = -2; dy <= 2; ++dy)
-                        for (int dx = -2; dx <= 2; ++dx)
-                            if (runArea.contains(x + dx, y + dy))
-                                covered[(y + dy) * runArea.width() + x + dx] = true;
-        const auto isCovered = [&](QPoint p) { return covered[p.y() * runArea.width() + p.x()]; };
+    void zoomFourOnAClassroomScreenEndsWithTheGoldenRun() {
+        // However seldom presents come during a run, the screen shows the whole picture at its
+        // end. The zoom-1 window shows which pixels its captions and controls cover.
+        XSession plain;
+        QVERIFY2(plain.startServer(projectorScreen) && plain.startWindowManager() &&
+                     plain.launchProgram(true),
+                 qPrintable(plain.error()));
+        XSession zoomed;
+        QVERIFY2(zoomed.startServer(classroomScreen) && zoomed.startWindowManager() &&
+                     zoomed.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("4")}),
+                 qPrintable(zoomed.error()));
+        QCOMPARE(zoomed.programErrors().contains(QStringLiteral("does not fit")), false);
+        QCOMPARE(shownZoom(zoomed.shot()), 4.0);
 
-        // The canvas, reduced by 2 (each 2 x 2 block to its majority colour), is the golden
-        // picture but for the staircases of slanted lines and small circles: at 2 % of the
-        // pixels next to an edge in the drawing alone, and one pixel off would be 22 %.
-        const PictureDifference canvas =
-            zoomedDifference(golden, *zoomedRun, 2, runArea, isCovered);
-        qInfo("canvas: %d pixels differ away from edges, %d of %d near edges", canvas.awayFromEdges,
-              canvas.nearEdges, canvas.edgePixels);
-        QCOMPARE(canvas.awayFromEdges, 0);
-        QVERIFY(canvas.nearEdges * 20 <= canvas.edgePixels);
-
-        // Drawn at the screen's pixels: every canvas pixel is one of the picture's own colours.
-        const QSet<QRgb> colours = coloursOf(golden);
-        int blended = 0;
-        for (int y = 0; y < runArea.height() * 2; ++y)
-            for (int x = 0; x < runArea.width() * 2; ++x)
-                blended +=
-                    !isCovered(QPoint(x / 2, y / 2)) && !colours.contains(zoomedRun->pixel(x, y));
-        QCOMPARE(blended, 0);
-
-        // The controls and captions, against the zoom-1 window: fonts are drawn anew at twice
-        // their size, so glyphs may differ within a pixel of their edges.
-        const PictureDifference controls = zoomedDifference(
-            plainPicture, *zoomedRun, 2, runArea, [&](QPoint p) { return !isCovered(p); });
-        qInfo("controls: %d pixels differ away from edges, %d of %d near edges",
-              controls.awayFromEdges, controls.nearEdges, controls.edgePixels);
-        QVERIFY(controls.awayFromEdges * 100 <= controls.edgePixels);
+        const std::optional<QImage> plainRun = firstRun(plain, 1);
+        QVERIFY2(plainRun, "the run at zoom 1 did not end");
+        const std::optional<QImage> zoomedRun = firstRun(zoomed, 4);
+        QVERIFY2(zoomedRun, "the run at zoom 4 did not end");
+        zoomed.keep(*zoomedRun, QStringLiteral("zoom4-classroom-after-run"));
+        checkZoomedRun(*plainRun, *zoomedRun, 4);
     }
 
     void theLaunchersProjectorActionTakesTheLargestZoomThatFits_data() {

@@ -3,30 +3,18 @@
 #include "CanvasView.h"
 
 #include "app/pauseNotice.h"
+#include "app/presentPacing.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
-
-namespace {
-// About one frame of a fast display: presenting more often costs time and shows nothing more.
-constexpr qint64 presentIntervalNs = 8'000'000;
-// A present copies device pixels, four times as many at zoom 2: on a zoomed or dense screen
-// presents come less often, at most a frame of 60 Hz apart.
-constexpr qint64 longestPresentIntervalNs = 16'666'667;
-
-qint64 presentIntervalAt(qreal devicePixelRatio) {
-    return std::min(static_cast<qint64>(presentIntervalNs * devicePixelRatio),
-                    longestPresentIntervalNs);
-}
-} // namespace
 
 CanvasView::CanvasView(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The image covers every pixel of the view: nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setPaintedListener([this] { painted(); });
-    presentInterval_ = presentIntervalAt(devicePixelRatioF());
     sincePresent_.start();
 }
 
@@ -49,15 +37,19 @@ void CanvasView::painted() {
 
 void CanvasView::present() {
     flushQueued_ = false;
+    QElapsedTimer cost;
+    cost.start();
     // Drawing outside the view is kept in the image and shows when the window grows.
     const QRegion region = (canvas_.takePainted() & rect()) - coveredByControls();
-    if (!region.isEmpty() && isVisible())
+    if (!region.isEmpty() && isVisible()) {
         repaint(region);
+        // A present with nothing to show costs nothing and leaves the pace as it was.
+        presentInterval_ = presentIntervalNs(cost.nsecsElapsed(), screen()->refreshRate());
+    }
     if (afterPresent_)
         afterPresent_();
-    // The interval counts from the end of a present, so presenting never takes the place of
-    // drawing however long the window system keeps it.
-    presentInterval_ = presentIntervalAt(devicePixelRatioF());
+    // The interval counts from the end of a present (and of a pause it served), so presenting
+    // never takes the place of drawing however long the window system keeps it.
     sincePresent_.restart();
 }
 

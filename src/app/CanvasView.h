@@ -10,7 +10,8 @@
 #include <vector>
 
 // Shows the raster canvas in the window, beneath every control. While a run blocks the event loop,
-// drawing is put on the screen at display rate rather than once per primitive.
+// drawing is put on the screen at intervals paced by what presenting costs (presentPacing.h),
+// rather than once per primitive.
 class CanvasView final : public QWidget {
   public:
     CanvasView(RasterCanvas& canvas, QWidget* parent);
@@ -48,7 +49,7 @@ class CanvasView final : public QWidget {
     RasterCanvas& canvas_;
     bool flushQueued_ = false;
     QElapsedTimer sincePresent_;
-    // Set from the device pixel ratio at every present, not for every primitive.
+    // Set from the last present's cost at every present, not for every primitive.
     qint64 presentInterval_ = 0;
     std::function<void()> afterPresent_;
     std::vector<QRect> coveringRects_;

@@ -15,6 +15,9 @@ struct PictureDifference {
     // zoomed picture, where the original's whole 3 x 3 neighbourhood has one colour: away from
     // every edge of a line, circle or glyph.
     int awayFromEdges = 0;
+    // Of those, the pixels whose colour is nowhere in their block: what a screen that missed
+    // drawing shows, where a finer drawing only leaves holes between lines.
+    int missingAwayFromEdges = 0;
     // The same within a pixel of such an edge, and how many pixels lie there.
     int nearEdges = 0;
     int edgePixels = 0;
@@ -50,6 +53,7 @@ inline PictureDifference zoomedDifference(const QImage& original, const QImage& 
             difference.edgePixels += edge;
             difference.nearEdges += edge && differs;
             difference.awayFromEdges += !edge && differs;
+            difference.missingAwayFromEdges += !edge && !votes.contains(a.pixel(x, y));
         }
     return difference;
 }
