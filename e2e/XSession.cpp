@@ -74,6 +74,10 @@ QString XSession::programErrors() const {
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
+qint64 XSession::programId() const {
+    return program_ && program_->state() == QProcess::Running ? program_->processId() : 0;
+}
+
 std::optional<double> XSession::programMemoryMb() const {
     if (!program_ || program_->state() != QProcess::Running)
         return std::nullopt;

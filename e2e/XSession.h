@@ -30,6 +30,8 @@ class XSession {
     void setProgramVariable(const QString& name, const QString& value);
     // What the program has written to its standard error so far.
     QString programErrors() const;
+    // The program's process id, 0 when it is not running.
+    qint64 programId() const;
     // The program's resident memory, in MiB, if it is running.
     std::optional<double> programMemoryMb() const;
 

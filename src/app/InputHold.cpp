@@ -2,11 +2,30 @@
 
 #include "InputHold.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
+#include <QThread>
 #include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+// Qt's entries for input from the window system, exported by Qt Gui for Qt Test (declared in its
+// public headers qtestmouse.h and qtestkeyboard.h): an event given here goes through Qt exactly
+// as one from the window system does, at once.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorepeat, ushort count);
+QT_END_NAMESPACE
 
 namespace {
 
@@ -27,19 +46,21 @@ bool isTouchOrTablet(QEvent::Type type) {
     }
 }
 
+bool isMouse(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
 // Which receivers input of a type may reach first: a top-level window, before any widget sees
 // it; or, for input the toolkit delivers straight to a widget or an action (typed text composed
 // by an input method, shortcuts decided before the key reaches the window, drag and drop), any.
 Reaches inputReaches(QEvent::Type type) {
-    if (isTouchOrTablet(type))
+    if (isTouchOrTablet(type) || isMouse(type))
         return Reaches::Window;
     switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
         return Reaches::Window;
@@ -58,43 +79,127 @@ bool isDrag(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
 }
 
-std::function<void()> sendAgain(QObject* receiver, QEvent* event) {
+// The window that takes pointer input at a point of the screen now: an open popup grabs it, as
+// the window system gives a popup all of it.
+QWindow* pointerWindowAt(QPointF global) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    return QGuiApplication::topLevelAt(global.toPoint());
+}
+
+// The window that takes keys now.
+QWindow* keyWindow() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    return QGuiApplication::focusWindow();
+}
+
+// The program's windows a user can see and use (menus and tooltips aside).
+QList<QWindow*> shownWindows() {
+    QList<QWindow*> shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog))
+            shown << window;
+    return shown;
+}
+
+// Runs the event loop for a moment without taking new input from the window system: that stays
+// queued, behind what is being applied.
+void serveWithoutInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+void serveFor(qint64 ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        serveWithoutInput();
+        QThread::msleep(1);
+    }
+}
+
+// How long a window opened or closed by applied input may take the window system to give the
+// focus to the window that gets it; a user waits for it before typing on.
+constexpr qint64 focusSettleMs = 1500;
+// A held button's time beyond this is not kept: nothing in the window counts longer.
+constexpr unsigned long longestKeptGapMs = 5000;
+
+// After input that opened or closed a window: waits until the window system has given the focus
+// to the window that gets it at the idle window (a modal dialog, the window just opened, or
+// another shown window when the focused one closed).
+void waitForTheFocus(const QList<QWindow*>& before) {
+    const QList<QWindow*> now = shownWindows();
+    if (now == before)
+        return;
+    QPointer<QWindow> opened;
+    for (QWindow* window : now)
+        if (!before.contains(window))
+            opened = window;
+    const auto settled = [&] {
+        QWindow* focus = QGuiApplication::focusWindow();
+        if (const QWidget* modal = QApplication::activeModalWidget())
+            return focus == modal->windowHandle();
+        if (opened)
+            return focus == opened;
+        return focus && focus->isVisible();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!settled() && timer.elapsed() < focusSettleMs) {
+        serveWithoutInput();
+        QThread::msleep(1);
+    }
+}
+
+// A press on a window that is not active makes the window manager activate it (click to focus)
+// before the press arrives; keys after it go there. A window that a modal dialog blocks stays
+// as it is.
+void activateOnPress(QWindow* window) {
+    if (window == QGuiApplication::focusWindow() || window->type() == Qt::Popup)
+        return;
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal && modal->windowHandle() != window)
+        return;
+    window->requestActivate();
+    QElapsedTimer timer;
+    timer.start();
+    while (QGuiApplication::focusWindow() != window && timer.elapsed() < focusSettleMs) {
+        serveWithoutInput();
+        QThread::msleep(1);
+    }
+}
+
+std::function<void(unsigned long)> sendAgain(QObject* receiver, QEvent* event) {
     QPointer<QObject> target(receiver);
     std::shared_ptr<QEvent> copy(event->clone());
-    return [target, copy] {
+    return [target, copy](unsigned long) {
         if (target)
             QCoreApplication::sendEvent(target, copy.get());
     };
 }
 
-std::function<void()> sendMouseAgain(QObject* receiver, const QMouseEvent& e) {
-    QPointer<QObject> target(receiver);
-    return [target, type = e.type(), position = e.position(), scene = e.scenePosition(),
-            global = e.globalPosition(), button = e.button(), buttons = e.buttons(),
-            modifiers = e.modifiers(), device = QPointer(e.pointingDevice()),
-            timestamp = e.timestamp()] {
-        if (!target)
+std::function<void(unsigned long)> applyWheel(const QWheelEvent& e) {
+    return [global = e.globalPosition(), pixels = e.pixelDelta(), angle = e.angleDelta(),
+            buttons = e.buttons(), modifiers = e.modifiers(), phase = e.phase(),
+            inverted = e.inverted(), device = QPointer(e.pointingDevice()),
+            timestamp = e.timestamp()](unsigned long shift) {
+        QWindow* window = pointerWindowAt(global);
+        if (!window)
             return;
-        QMouseEvent again(type, position, scene, global, button, buttons, modifiers,
+        const QPointF local = window->mapFromGlobal(global);
+        QWheelEvent again(local, global, pixels, angle, buttons, modifiers, phase, inverted,
+                          Qt::MouseEventNotSynthesized,
                           device ? device.get() : QPointingDevice::primaryPointingDevice());
-        again.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(target, &again);
+        again.setTimestamp(timestamp + shift);
+        QCoreApplication::sendEvent(window, &again);
     };
 }
 
-std::function<void()> sendWheelAgain(QObject* receiver, const QWheelEvent& e) {
-    QPointer<QObject> target(receiver);
-    return [target, position = e.position(), global = e.globalPosition(), pixels = e.pixelDelta(),
-            angle = e.angleDelta(), buttons = e.buttons(), modifiers = e.modifiers(),
-            phase = e.phase(), inverted = e.inverted(), device = QPointer(e.pointingDevice()),
-            timestamp = e.timestamp()] {
-        if (!target)
-            return;
-        QWheelEvent again(position, global, pixels, angle, buttons, modifiers, phase, inverted,
-                          Qt::MouseEventNotSynthesized,
-                          device ? device.get() : QPointingDevice::primaryPointingDevice());
-        again.setTimestamp(timestamp);
-        QCoreApplication::sendEvent(target, &again);
+std::function<void(unsigned long)> applyKey(const QKeyEvent& e) {
+    return [type = e.type(), key = e.key(), modifiers = e.modifiers(), text = e.text(),
+            autoRepeat = e.isAutoRepeat(), count = ushort(e.count())](unsigned long) {
+        if (QWindow* window = keyWindow())
+            qt_handleKeyEvent(window, type, key, modifiers, text, autoRepeat, count);
     };
 }
 
@@ -113,26 +218,54 @@ void InputHold::start() {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void InputHold::apply() {
+void InputHold::stopHolding() {
     if (holding_) {
         holding_ = false;
         QCoreApplication::instance()->removeEventFilter(this);
     }
+    passShortcut_ = false;
+}
+
+void InputHold::apply() {
+    stopHolding();
+    if (held_.empty())
+        return;
+    // Applied times come after every time Qt has seen, so that no applied press makes a double
+    // click with a press Qt saw live; among themselves they keep their distances.
+    const unsigned long interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const unsigned long first = held_.front().timestamp;
+    const unsigned long shift = (latest_ > first ? latest_ - first : 0) + interval + 1;
     // One at a time from the front: an applied click on "Start" runs the next run in here, and
     // that run holds new input behind what still waits, then applies it all.
+    std::unique_ptr<Held> previous;
+    ++applying_;
     while (!held_.empty()) {
-        const std::function<void()> next = std::move(held_.front());
+        auto next = std::make_unique<Held>(std::move(held_.front()));
         held_.pop_front();
-        next();
+        applyOne(*next, previous.get(), shift);
+        latest_ = std::max(latest_, next->timestamp + shift);
+        previous = std::move(next);
     }
+    --applying_;
+    buttonsHeldDown_ = 0;
+}
+
+void InputHold::applyOne(const Held& next, const Held* previous, unsigned long shift) {
+    // While a button is held, time counts: a scroll bar's arrow repeats while it is pressed.
+    if (next.timed && previous && next.timestamp > previous->timestamp)
+        serveFor(std::min(next.timestamp - previous->timestamp, longestKeptGapMs));
+    const QList<QWindow*> before = shownWindows();
+    next.apply(shift);
+    // What a user's next movement would find: the controls repainted, posted events delivered,
+    // and a window just opened or closed settled with the window system.
+    serveWithoutInput();
+    waitForTheFocus(before);
 }
 
 void InputHold::discard() {
-    if (holding_) {
-        holding_ = false;
-        QCoreApplication::instance()->removeEventFilter(this);
-    }
+    stopHolding();
     held_.clear();
+    buttonsHeldDown_ = 0;
 }
 
 bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
@@ -142,7 +275,24 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
         reaches == Reaches::Anything || (reaches == Reaches::Window && receiver->isWindowType());
     if (!input)
         return false;
-    switch (rules_ ? rules_(receiver, event) : Verdict::Hold) {
+    if (event->isInputEvent())
+        latest_ = std::max<unsigned long>(latest_, static_cast<QInputEvent*>(event)->timestamp());
+    if (type == QEvent::Shortcut && passShortcut_) {
+        passShortcut_ = false;
+        return false;
+    }
+    const Verdict verdict = rules_ ? rules_(receiver, event) : Verdict::Hold;
+    if (type == QEvent::ShortcutOverride) {
+        // A key's shortcut is looked up when the key is applied, with the focus and the windows
+        // of that moment. Taking over the override makes Qt deliver the key as a key press,
+        // which is held (or dropped) as any other.
+        passShortcut_ = verdict == Verdict::Pass;
+        if (passShortcut_)
+            return false;
+        event->accept();
+        return true;
+    }
+    switch (verdict) {
     case Verdict::Pass:
         return false;
     case Verdict::Drop:
@@ -170,19 +320,40 @@ bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
 
 void InputHold::hold(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
-    std::function<void()> apply;
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-        type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove) {
-        const auto& mouse = static_cast<const QMouseEvent&>(*event);
-        // The second press of a double click reaches the widgets as the double click alone,
-        // which the toolkit sends right after it.
-        if (mouse.flags().testFlag(Qt::MouseEventCreatedDoubleClick))
+    const unsigned long timestamp =
+        event->isInputEvent() ? static_cast<QInputEvent*>(event)->timestamp() : latest_;
+    Held held{timestamp, buttonsHeldDown_ != 0, {}};
+    if (isMouse(type)) {
+        // Qt makes the double click again from the presses' times when they are applied.
+        if (type == QEvent::MouseButtonDblClick)
             return;
-        apply = sendMouseAgain(receiver, mouse);
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        buttonsHeldDown_ = int(mouse.buttons());
+        held.apply = [this, type, global = mouse.globalPosition(), button = mouse.button(),
+                      buttons = mouse.buttons(), modifiers = mouse.modifiers(),
+                      timestamp](unsigned long shift) {
+            // Moves and the release after a press go to the window of the press, as the window
+            // system sends them.
+            QWindow* window = pressedIn_ ? pressedIn_.get() : pointerWindowAt(global);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                window = popup->windowHandle();
+            if (type == QEvent::MouseButtonPress && !pressedIn_)
+                pressedIn_ = window;
+            if (buttons == Qt::NoButton)
+                pressedIn_ = nullptr;
+            if (!window)
+                return;
+            if (type == QEvent::MouseButtonPress)
+                activateOnPress(window);
+            qt_handleMouseEvent(window, window->mapFromGlobal(global), global, buttons, button,
+                                type, modifiers, int(timestamp + shift));
+        };
+    } else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        held.apply = applyKey(static_cast<const QKeyEvent&>(*event));
     } else if (type == QEvent::Wheel) {
-        apply = sendWheelAgain(receiver, static_cast<const QWheelEvent&>(*event));
+        held.apply = applyWheel(static_cast<const QWheelEvent&>(*event));
     } else {
-        apply = sendAgain(receiver, event);
+        held.apply = sendAgain(receiver, event);
     }
-    held_.push_back(std::move(apply));
+    held_.push_back(std::move(held));
 }

@@ -18,6 +18,7 @@
 #include "surface/colours.h"
 #include "surface/controlNames.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -65,6 +66,23 @@ bool isStepShortcut(const QEvent& event) {
         return false;
     const QKeySequence keys = static_cast<const QShortcutEvent&>(event).key();
     return keys.count() == 1 && isStepKey(keys[0].key(), keys[0].keyboardModifiers());
+}
+
+bool isKey(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::ShortcutOverride;
+}
+
+// Saving and copying the picture work during a pause too.
+bool isPictureKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Save) || key.matches(QKeySequence::Copy);
+}
+
+// A dialog opened during a pause (the save dialog, its questions and messages) blocks the window
+// beneath it and is served as at the idle window.
+bool isModalDialog(const QWindow* window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return window && modal && window == modal->windowHandle();
 }
 
 } // namespace
@@ -145,6 +163,8 @@ void Window::connectHandlers() {
 }
 
 void Window::startRun() {
+    if (droppingRunCommands_)
+        return;
     runOn(canvas_, busyWork);
 }
 
@@ -173,6 +193,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     } unwatched{*this};
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
+    bool stopped = false;
     try {
         const RunOutcome outcome = runPathSum(ctx);
         // Only a run that ends normally is numbered, and put its marker on the chart (if any).
@@ -185,6 +206,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
         canvas.setPenWidth(1);
+        stopped = true;
     } catch (const RunAborted&) {
         running_ = false;
         heldInput_.discard();
@@ -193,8 +215,13 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     }
     running_ = false;
     view_->present();
+    // A stopped run takes with it the runs and lesson commands asked for during it: the Start
+    // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
+    // the settings are applied as always.
+    droppingRunCommands_ = stopped;
     lessonChanged();
     heldInput_.apply();
+    droppingRunCommands_ = false;
 }
 
 void Window::whenLessonChanges(std::function<void()> listener) {
@@ -298,8 +325,26 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
 
 InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     using Verdict = InputHold::Verdict;
+    const auto* window = qobject_cast<QWindow*>(receiver);
+    if (isModalDialog(window))
+        return Verdict::Pass;
+    if (isKey(event->type())) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // The run's keys act from every window of the program, the open menu included.
+        if (isRunKey(key))
+            return onRunKey(key);
+        if (paused_ && isPictureKey(key))
+            return Verdict::Pass;
+        // A step key steps a paused run. PageDown does nothing otherwise during a run, nor does
+        // the Right arrow while the run is stepped (it is not held for the controls after it).
+        if (isStepKey(key) && (paused_ || stepping_ || key.key() == Qt::Key_PageDown)) {
+            if (event->type() == QEvent::KeyPress)
+                stepRun();
+            return event->type() == QEvent::ShortcutOverride ? Verdict::Hold : Verdict::Drop;
+        }
+    }
     // A popup, the drawing's menu, is served as at the idle window.
-    if (const auto* popup = qobject_cast<QWindow*>(receiver); popup && popup->type() == Qt::Popup)
+    if (window && window->type() == Qt::Popup)
         return Verdict::Pass;
     // PageDown (front of the room: it starts a run between runs) and Shift+PageDown are taken
     // by the window's shortcuts before the key reaches the window. During a run they step a
@@ -312,27 +357,9 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
         return Verdict::Hold;
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Menu)
-            return Verdict::Pass;
-        // A step key steps a paused run. PageDown does nothing otherwise during a run, nor does
-        // the Right arrow while the run is stepped (it is not held for the controls after it).
-        if (isStepKey(key) && (paused_ || stepping_ || key.key() == Qt::Key_PageDown)) {
-            if (event->type() == QEvent::KeyPress)
-                stepRun();
-            return Verdict::Drop;
-        }
-        if (!isRunKey(key))
-            return Verdict::Hold;
-        if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) {
-            if (key.key() == Qt::Key_Escape)
-                stopRun();
-            else
-                togglePause();
-        }
-        return Verdict::Drop;
-    }
+    case QEvent::KeyRelease:
+        return static_cast<const QKeyEvent&>(*event).key() == Qt::Key_Menu ? Verdict::Pass
+                                                                           : Verdict::Hold;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
@@ -347,6 +374,20 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     default:
         return Verdict::Hold;
     }
+}
+
+InputHold::Verdict Window::onRunKey(const QKeyEvent& key) {
+    if (key.type() != QEvent::KeyPress || key.isAutoRepeat())
+        return key.type() == QEvent::ShortcutOverride ? InputHold::Verdict::Hold
+                                                      : InputHold::Verdict::Drop;
+    if (key.key() == Qt::Key_Escape)
+        stopRun();
+    else
+        togglePause();
+    // As the menu's entry would: chosen, it closes.
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    return InputHold::Verdict::Drop;
 }
 
 bool Window::onDrawing(QPoint windowPoint) const {

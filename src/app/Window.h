@@ -12,6 +12,7 @@
 #include "run/RunObserver.h"
 #include "run/busyWork.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,11 @@ class Window final : public QWidget, private RunObserver {
     bool runPaused() const { return paused_; }
     // The run goes path by path, pausing after each (or before the first).
     bool runStepping() const { return running_ && stepping_; }
+    // While the input held during a stopped run is applied: Start clicks and lesson commands in
+    // it do nothing.
+    bool droppingRunCommands() const { return droppingRunCommands_; }
+    // While the input held during a run is being applied.
+    bool applyingHeldInput() const { return heldInput_.applying(); }
 
     // The Click handler of cmdStart: one complete run, blocking the event loop.
     void startRun();
@@ -75,6 +81,7 @@ class Window final : public QWidget, private RunObserver {
     void pathsBegin() override;
     void pathDrawn(const DrawnPath& path) override;
     void pauseAtStep(std::optional<DrawnPath> path);
+    InputHold::Verdict onRunKey(const QKeyEvent& key);
     bool onDrawing(QPoint windowPoint) const;
     void fitCanvasToWindow();
 
@@ -93,4 +100,5 @@ class Window final : public QWidget, private RunObserver {
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;
+    bool droppingRunCommands_ = false;
 };

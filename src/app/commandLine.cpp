@@ -53,6 +53,10 @@ StartOptions readCommandLine(int argc, char* argv[]) {
                        "screen."),
         QStringLiteral("factor"));
     parser.addOption(zoomOption);
+    QCommandLineOption stateFileOption(QStringLiteral("state-file"), QString(),
+                                       QStringLiteral("file"));
+    stateFileOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(stateFileOption);
     acceptQtOptions(parser);
 
     QStringList arguments;
@@ -72,6 +76,7 @@ StartOptions readCommandLine(int argc, char* argv[]) {
                      .arg(parser.positionalArguments().constFirst()));
 
     StartOptions options;
+    options.stateFile = parser.value(stateFileOption);
     if (parser.isSet(zoomOption)) {
         const QString value = parser.value(zoomOption);
         if (value == QStringLiteral("fit")) {

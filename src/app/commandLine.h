@@ -4,12 +4,15 @@
 
 #include "app/zoom.h"
 
+#include <QString>
 #include <optional>
 
 // What the command line asks of the program.
 struct StartOptions {
     // Without a zoom the window is as the desktop makes it.
     std::optional<Zoom> zoom;
+    // Hidden, for tests: where to write what the user can see, on SIGUSR1 (app/stateDump.h).
+    QString stateFile;
 };
 
 // Reads the command line, leaving Qt's own options (-platform, -display, -style...) to Qt.

@@ -37,10 +37,12 @@ class LessonMenu final : public QObject {
                     QKeySequence(Qt::SHIFT | Qt::Key_PageDown),
                     [this] { window_.startSteppedRun(); });
         menu_->addSeparator();
-        lessonEntry(QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"),
-                    QKeySequence::Save, [this] { askAndSavePicture(window_); });
-        lessonEntry(QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"),
-                    QKeySequence::Copy, [this] { copyPicture(window_); });
+        lessonEntry(
+            QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"), QKeySequence::Save,
+            [this] { askAndSavePicture(window_); }, DuringPause::Too);
+        lessonEntry(
+            QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"), QKeySequence::Copy,
+            [this] { copyPicture(window_); }, DuringPause::Too);
         menu_->addSeparator();
         lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"), QKeySequence::New,
                     [this] { startNewLesson(window_); });
@@ -88,18 +90,29 @@ class LessonMenu final : public QObject {
         return action;
     }
 
-    // An entry for between runs, with its key in the window, menu or not.
+    enum class DuringPause { Not, Too };
+
+    // Whether a lesson command may act now.
+    bool allowed(DuringPause duringPause) const {
+        // After Esc, the commands asked for during the stopped run are dropped with it.
+        if (window_.droppingRunCommands())
+            return false;
+        return !window_.runInProgress() || (duringPause == DuringPause::Too && window_.runPaused());
+    }
+
+    // An entry for between runs (some also for a pause), with its key in the window, menu or not.
     void lessonEntry(const QString& name, const QString& text, const QKeySequence& key,
-                     const std::function<void()>& command) {
-        const auto guarded = [this, command] {
-            // None of these belongs in a run: the menu shows them disabled then, and a key made
-            // during a run is held and reaches here after it.
-            if (!window_.runInProgress())
+                     const std::function<void()>& command,
+                     DuringPause duringPause = DuringPause::Not) {
+        const auto guarded = [this, command, duringPause] {
+            // The others do not belong in a run: the menu shows them disabled then, and a key
+            // made during a run is held and reaches here after it.
+            if (allowed(duringPause))
                 command();
         };
         QAction* action = entry(name, text, key);
         connect(action, &QAction::triggered, this, guarded);
-        lessonEntries_.push_back(action);
+        lessonEntries_.push_back({action, duringPause});
         if (!key.isEmpty()) {
             auto* shortcut = new QShortcut(key, &window_);
             shortcut->setObjectName(name + QStringLiteral("Key"));
@@ -115,8 +128,8 @@ class LessonMenu final : public QObject {
         pause_->setEnabled(running);
         stop_->setEnabled(running);
         step_->setEnabled(running && window_.runPaused());
-        for (QAction* action : lessonEntries_)
-            action->setEnabled(!running);
+        for (const auto& [action, duringPause] : lessonEntries_)
+            action->setEnabled(allowed(duringPause));
     }
 
     Window& window_;
@@ -124,7 +137,7 @@ class LessonMenu final : public QObject {
     QAction* pause_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* step_ = nullptr;
-    std::vector<QAction*> lessonEntries_;
+    std::vector<std::pair<QAction*, DuringPause>> lessonEntries_;
 };
 
 } // namespace

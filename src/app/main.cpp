@@ -6,6 +6,7 @@
 #include "app/commandLine.h"
 #include "app/qtTranslation.h"
 #include "app/startApplication.h"
+#include "app/stateDump.h"
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     loadQtTranslation(*app);
     applyClassicLook();
     Window window;
+    if (!options.stateFile.isEmpty())
+        writeStateOnSignal(window, options.stateFile);
     window.showMaximized();
     return app->exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Window.h"
 #include "app/markerRecords.h"
+#include "app/markerTooltips.h"
 #include "app/newLesson.h"
 #include "support/FakeControls.h"
 #include "surface/controlNames.h"
@@ -159,6 +160,31 @@ class MarkerRecordsTest : public QObject {
         QCOMPARE(tooltipAt(window, ratioOne), QString());
         runWith(window, ctl::op0z, ctl::opModry);
         QVERIFY(tooltipAt(window, ratioOne).startsWith(QStringLiteral("Běh 1: 0 zlomů")));
+    }
+
+    // A marker many runs share names the latest 15 and counts the rest, in Czech.
+    void aTooltipNamesTheLatestRunsAndCountsTheRest_data() {
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("15") << 15 << QStringLiteral("Běh 1: 0 zlomů") << 15;
+        QTest::newRow("16") << 16 << QStringLiteral("… a další běh") << 16;
+        QTest::newRow("18") << 18 << QStringLiteral("… a další 3 běhy") << 16;
+        QTest::newRow("110") << 110 << QStringLiteral("… a dalších 95 běhů") << 16;
+    }
+
+    void aTooltipNamesTheLatestRunsAndCountsTheRest() {
+        QFETCH(int, runs);
+        std::vector<MarkerRecord> records;
+        for (int run = 1; run <= runs; ++run)
+            records.push_back({run, 0, 1, QStringLiteral("1"), QStringLiteral("1"), {}});
+        const QStringList lines = markerTooltipText(records).split(u'\n');
+        QFETCH(QString, firstLine);
+        QFETCH(int, lineCount);
+        QCOMPARE(lines.size(), lineCount);
+        QVERIFY2(lines.front().startsWith(firstLine), qPrintable(lines.front()));
+        QVERIFY2(lines.back().startsWith(QStringLiteral("Běh %1: ").arg(runs)),
+                 qPrintable(lines.back()));
     }
 
     // A run stopped midway (Esc) is not one of the lesson's runs: stopped runs before and

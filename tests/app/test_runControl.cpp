@@ -4,13 +4,18 @@
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
 #include "app/Window.h"
+#include "app/helpWindow.h"
 #include "app/windowTitle.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
+#include "windowSystemInput.h"
 #include "windowTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -244,6 +249,134 @@ class RunControlTest : public QObject {
         QCOMPARE(delays, 80); // every corridor pause: the run went on to its end
         QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
         QCOMPARE(window.controls().getText(ctl::nPocet), QStringLiteral("5"));
+    }
+
+    // P and Esc act at once from the help window and from the open menu too, and are not
+    // applied after the run (where Esc would close the help).
+    void runKeysActFromEveryWindow_data() {
+        QTest::addColumn<bool>("fromHelp");
+        QTest::newRow("the help window") << true;
+        QTest::newRow("the open lesson menu") << false;
+    }
+
+    void runKeysActFromEveryWindow() {
+        QFETCH(bool, fromHelp);
+        Window window;
+        QVERIFY(showShortRun(window));
+        QWidget* help = nullptr;
+        if (fromHelp) {
+            showHelp(window);
+            help = window.findChild<QWidget*>(QStringLiteral("helpWindow"));
+            QVERIFY(QTest::qWaitForWindowActive(help));
+        }
+        UserInput user;
+        int delays = 0;
+        bool pausedByP = false;
+        bool menuClosed = false;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2) {
+                if (!fromHelp)
+                    user.click(window.mapToGlobal(QPoint(300, 300)), Qt::RightButton);
+                QVERIFY(fromHelp || QApplication::activePopupWidget());
+                user.key(Qt::Key_P);
+                pausedByP = window.runPaused();
+                menuClosed = !QApplication::activePopupWidget();
+                // Once the run stands still, Esc from the same window.
+                QTimer::singleShot(100, &window, [&] { user.key(Qt::Key_Escape); });
+            }
+            serve();
+        });
+        QVERIFY(pausedByP);
+        QVERIFY(menuClosed);
+        QCOMPARE(delays, 2); // stopped
+        QVERIFY(!window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
+        if (help)
+            QVERIFY(help->isVisible());
+    }
+
+    // After Esc, the Start clicks and the menu's commands made during the run do nothing; the
+    // settings chosen during it are applied.
+    void escDropsTheRunsAndCommandsAskedForDuringTheRun() {
+        Window window;
+        QVERIFY(showShortRun(window));
+        UserInput user;
+        int delays = 0;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2) {
+                for (int i = 0; i < 3; ++i)
+                    user.click(window.mapToGlobal(centreOf(window, ctl::cmdStart)), Qt::LeftButton,
+                               600);
+                user.click(window.mapToGlobal(centreOf(window, ctl::op5z)));
+                user.key(Qt::Key_N, Qt::ControlModifier);
+                user.key(Qt::Key_F1);
+                user.key(Qt::Key_Escape);
+            }
+            serve();
+        });
+        QCOMPARE(delays, 2);
+        user.wait(100);
+        QVERIFY(!window.runInProgress());
+        // No run after the stopped one: none finished or left a marker; and no new lesson,
+        // which would have put the focus on Start after the click on "5".
+        QCOMPARE(window.lesson().markers.size(), size_t(0));
+        QCOMPARE(window.lesson().runsFinished, 0);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget*>(ctl::op5z));
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("helpWindow")));
+        QCOMPARE(window.controls().getText(ctl::nPocet), QStringLiteral("5"));
+        QVERIFY(selected(window, ctl::op5z));
+
+        // Between runs the same keys work again.
+        user.key(Qt::Key_F1);
+        QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("helpWindow")));
+    }
+
+    // During a pause, Ctrl+C copies and Ctrl+S opens the save dialog; the dialog takes its own
+    // keys (P and Esc too) and the run stays paused until P after it.
+    void savingAndCopyingWorkDuringAPause() {
+        Window window;
+        QVERIFY(showActiveAndWait(window));
+        window.controls().select(ctl::op0z);
+        window.controls().select(ctl::op1);
+        QApplication::clipboard()->clear();
+        UserInput user;
+        int delays = 0;
+        bool copied = false;
+        bool dialogOpen = false;
+        bool pausedWhileOpen = false;
+        QString typedIntoDialog;
+        bool pausedAfterDialog = false;
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 2) {
+                user.key(Qt::Key_P);
+                QTimer::singleShot(100, &window, [&] {
+                    user.key(Qt::Key_C, Qt::ControlModifier);
+                    copied = !QApplication::clipboard()->image().isNull();
+                    user.key(Qt::Key_S, Qt::ControlModifier);
+                    auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
+                    dialogOpen = dialog && dialog->isVisible();
+                    if (dialogOpen) {
+                        auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        if (name)
+                            name->clear();
+                        user.type(QStringLiteral("p"));
+                        typedIntoDialog = name ? name->text() : QString();
+                    }
+                    pausedWhileOpen = window.runPaused();
+                    user.key(Qt::Key_Escape);
+                    dialogOpen = dialogOpen && !dialog->isVisible();
+                    pausedAfterDialog = window.runPaused();
+                    user.key(Qt::Key_P);
+                });
+            }
+            serve();
+        });
+        QVERIFY(copied);
+        QVERIFY(dialogOpen); // opened during the pause, closed by Esc
+        QCOMPARE(typedIntoDialog, QStringLiteral("p"));
+        QVERIFY(pausedWhileOpen);
+        QVERIFY(pausedAfterDialog);
+        QCOMPARE(delays, 80); // the run went on after the pause, to its end
+        QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
     }
 
     void runKeysOutsideARunDoNothing() {

@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Storms of what a user can do to the window, each played twice in the real window: once while a
+// slow run draws, once at the idle window after the same run. Afterwards the user must see the
+// same: every text, every option's selection, the slowdown, no control held down, the same open
+// windows (read from the program's state file, --state-file), and the same pixels of the window
+// (the drawing, the dispersion chart, the controls) in screenshots.
+//
+// The test command plays a few seeds; `e2e_storm --seeds 200 [--first-seed 1]` plays more. A
+// failing seed prints its storm as a script to play again by hand.
+//
+// What a storm leaves out, and why: Start and Konec (a run started by the storm, or the end of
+// the program, would leave nothing to compare), Esc and P while the run draws (they stop and
+// pause it: they act at once by design), the menu's entries (during a run only pausing and
+// stopping are offered; the menu is opened and closed by a click on a control instead), and
+// drops (a drop during a run is refused by design, as its data cannot wait). The save dialog and
+// the help are closed by Escape after the run, in both plays.
+#include "XSession.h"
+#include "screenChecks.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <optional>
+#include <random>
+
+namespace {
+
+constexpr QSize screenSize(1920, 1080);
+constexpr int runTimeoutMs = 120000;
+
+int seedCount = 3;
+int firstSeed = 1;
+
+// Where the controls are, in the client area's pixels.
+const QPoint options[] = {
+    {30, 38},  {70, 40},  {110, 38}, {30, 54},  {70, 54},  {110, 54}, // paths
+    {198, 40}, {246, 38}, {286, 40}, {198, 54}, {246, 54}, {286, 54},
+    {198, 72}, {246, 72}, {286, 72}, // kinks
+    {342, 46}, {342, 70},            // Red, Blue
+};
+const QPoint leftArrow(455, 32);
+const QPoint rightArrow(562, 32);
+const QPoint thumbAtStart(470, 32);
+const QPoint startButton(672, 24);
+// The text cursor blinks in the frequency box: its pixels are compared through the state file.
+const QRect frequencyBox(399, 55, 27, 13);
+
+// A storm: xdotool words, in which "@x,y" stands for a point of the client area.
+struct Storm {
+    int seed;
+    QStringList words;
+    QStringList steps; // one line a step, for the report
+};
+
+class Dice {
+  public:
+    explicit Dice(int seed) : engine_(seed) {}
+    int upTo(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    int between(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(engine_);
+    }
+
+  private:
+    std::mt19937 engine_;
+};
+
+QString at(QPoint p) {
+    return QStringLiteral("@%1,%2").arg(p.x()).arg(p.y());
+}
+
+Storm makeStorm(int seed) {
+    Dice dice(seed);
+    Storm storm{seed, {}, {}};
+    bool dialogOpen = false; // after Ctrl+S the save dialog takes the keys; no clicks then
+    bool helpOpen = false;
+    const int count = dice.between(10, 18);
+    const QStringList keys{"1",    "2",     "5",    "0",   "a",         "x",
+                           "Left", "Right", "Home", "End", "BackSpace", "Delete"};
+    for (int i = 0; i < count; ++i) {
+        QStringList step;
+        const int kind = dialogOpen ? 5 : dice.upTo(100);
+        const auto option = [&] { return options[dice.upTo(std::size(options))]; };
+        const auto onScrollBar = [&] {
+            switch (dice.upTo(3)) {
+            case 0:
+                return leftArrow;
+            case 1:
+                return rightArrow;
+            default:
+                return QPoint(dice.between(466, 550), 32);
+            }
+        };
+        if (kind < 22) {
+            step << "mousemove" << at(option()) << "click"
+                 << "1";
+        } else if (kind < 32) {
+            const QPoint target = dice.upTo(2) ? option() : onScrollBar();
+            step << "mousemove" << at(target) << "click"
+                 << "--repeat"
+                 << "2"
+                 << "--delay" << QString::number(dice.between(40, 120)) << "1";
+        } else if (kind < 46) {
+            step << "mousemove" << at(onScrollBar()) << "click"
+                 << "1";
+        } else if (kind < 53) {
+            step << "mousemove" << at(QPoint(dice.between(466, 550), 32)) << "mousedown"
+                 << "1"
+                 << "sleep"
+                 << "0.1"
+                 << "mousemove" << at(QPoint(dice.between(456, 560), 32)) << "sleep"
+                 << "0.1"
+                 << "mouseup"
+                 << "1";
+        } else if (kind < 61) {
+            step << "mousemove" << at(QPoint(dice.between(401, 423), 61)) << "click"
+                 << "1";
+        } else if (kind < 82) {
+            step << "key"
+                 << "--delay"
+                 << "40";
+            for (int k = dice.between(1, 3); k > 0; --k)
+                step << keys[dice.upTo(keys.size())];
+        } else if (kind < 86) {
+            step << "key"
+                 << "ctrl+n";
+        } else if (kind < 89 && !helpOpen) {
+            step << "key"
+                 << "ctrl+s";
+            dialogOpen = true;
+        } else if (kind < 93 && !helpOpen) {
+            step << "key"
+                 << "F1";
+            helpOpen = true;
+        } else {
+            // The lesson menu, closed by a click on an option soon after.
+            step << "mousemove" << at(QPoint(dice.between(20, 450), dice.between(300, 600)))
+                 << "click"
+                 << "3"
+                 << "sleep" << QStringLiteral("0.%1").arg(dice.between(1, 3)) << "mousemove"
+                 << at(option()) << "click"
+                 << "1"
+                 << "sleep"
+                 << "0.05"
+                 << "click"
+                 << "1";
+        }
+        step << "sleep" << QStringLiteral("0.%1").arg(dice.between(5, 30), 2, QChar('0'));
+        storm.steps << step.join(' ');
+        storm.words << step;
+    }
+    return storm;
+}
+
+QStringList onScreen(XSession& x, const QStringList& words) {
+    QStringList placed;
+    for (const QString& word : words) {
+        if (!word.startsWith('@')) {
+            placed << word;
+            continue;
+        }
+        const QStringList xy = word.mid(1).split(',');
+        const QPoint p = x.onScreen(QPoint(xy[0].toInt(), xy[1].toInt()));
+        placed << QString::number(p.x()) << QString::number(p.y());
+    }
+    return placed;
+}
+
+// What the program says the user sees, asked for with SIGUSR1.
+std::optional<QStringList> stateOf(XSession& x, const QString& file) {
+    QFile::remove(file);
+    const qint64 pid = x.programId();
+    if (pid == 0 || ::kill(pid_t(pid), SIGUSR1) != 0)
+        return std::nullopt;
+    if (!waitUntil(10000, [&] { return QFile::exists(file); }))
+        return std::nullopt;
+    QFile read(file);
+    if (!read.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(read.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QImage withoutBlink(QImage shot) {
+    for (int y = frequencyBox.top(); y <= frequencyBox.bottom(); ++y)
+        for (int x = frequencyBox.left(); x <= frequencyBox.right(); ++x)
+            shot.setPixel(x, y, 0);
+    return shot;
+}
+
+struct Seen {
+    QStringList state;
+    QImage shot;
+    QString error;
+};
+
+// Waits until the program is idle and nothing changes any more: the state twice the same 600 ms
+// apart, and the window's pixels likewise.
+Seen settledState(XSession& x, const QString& file) {
+    Seen seen;
+    QStringList last;
+    QImage lastShot;
+    const bool settled = waitUntil(runTimeoutMs, [&] {
+        const auto state = stateOf(x, file);
+        if (!state)
+            return false;
+        const QImage shot = withoutBlink(x.shot());
+        const bool same = *state == last && shot == lastShot && state->value(0) == "idle";
+        last = *state;
+        lastShot = shot;
+        if (!same)
+            QTest::qWait(600);
+        return same;
+    });
+    if (!settled)
+        seen.error = QStringLiteral("the window never settled; last state: ") + last.join("; ");
+    seen.state = last;
+    seen.shot = lastShot;
+    return seen;
+}
+
+bool launch(XSession& x, const QString& stateFile, const QString& home) {
+    x.setProgramVariable(QStringLiteral("HOME"), home);
+    return x.startServer(screenSize) && x.startWindowManager() &&
+           x.launchProgram(true, {QStringLiteral("--state-file"), stateFile}) &&
+           // A run of several seconds: the storm fits into it.
+           x.xdotool(onScreen(x, {"mousemove", at(thumbAtStart), "mousedown", "1", "sleep", "0.1",
+                                  "mousemove", at(thumbAtStart + QPoint(10, 0)), "sleep", "0.1",
+                                  "mouseup", "1", "sleep", "0.3"}));
+}
+
+const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.4",
+                          "key",   "Escape", "sleep",     "0.4",    "key",   "Escape",
+                          "sleep", "0.3",    "mousemove", "1900",   "1070"};
+
+// The storm played while the first run draws.
+Seen playDuringARun(const Storm& storm, const QString& folder, bool* fitted) {
+    XSession x;
+    const QString file = folder + QStringLiteral("/during.state");
+    if (!launch(x, file, folder))
+        return {{}, {}, x.error()};
+    x.xdotool(onScreen(x, QStringList{"mousemove", at(startButton), "click", "1", "sleep", "0.3"} +
+                              storm.words));
+    // Whether the run was still drawing when the storm ended.
+    const auto state = stateOf(x, file);
+    *fitted = state && state->value(0) == "busy";
+    const Seen done = settledState(x, file);
+    if (!done.error.isEmpty())
+        return done;
+    x.xdotool(closing);
+    return settledState(x, file);
+}
+
+// The same run, then the storm at the idle window.
+Seen playAfterTheRun(const Storm& storm, const QString& folder) {
+    XSession x;
+    const QString file = folder + QStringLiteral("/after.state");
+    if (!launch(x, file, folder))
+        return {{}, {}, x.error()};
+    x.xdotool(onScreen(x, {"mousemove", at(startButton), "click", "1", "sleep", "0.3"}));
+    const Seen done = settledState(x, file);
+    if (!done.error.isEmpty())
+        return done;
+    x.xdotool(onScreen(x, storm.words));
+    x.xdotool(closing);
+    return settledState(x, file);
+}
+
+QString script(const Storm& storm) {
+    return QStringLiteral("seed %1; in client-area points (@x,y), after the slowdown's thumb is "
+                          "dragged 10 px right and Start is clicked:\nxdotool %2")
+        .arg(storm.seed)
+        .arg(storm.steps.join(QStringLiteral(" \\\n  ")));
+}
+
+} // namespace
+
+class StormEndToEnd : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void inputDuringARunEndsAsAtTheIdleWindow_data() {
+        QTest::addColumn<int>("seed");
+        for (int seed = firstSeed; seed < firstSeed + seedCount; ++seed)
+            QTest::addRow("seed %d", seed) << seed;
+    }
+
+    void inputDuringARunEndsAsAtTheIdleWindow() {
+        QFETCH(int, seed);
+        const Storm storm = makeStorm(seed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        bool fitted = false;
+        const Seen held = playDuringARun(storm, folder.path(), &fitted);
+        QVERIFY2(held.error.isEmpty(), qPrintable(held.error + '\n' + script(storm)));
+        const Seen idle = playAfterTheRun(storm, folder.path());
+        QVERIFY2(idle.error.isEmpty(), qPrintable(idle.error + '\n' + script(storm)));
+        if (!fitted)
+            qWarning("seed %d: the run ended before the storm did", seed);
+        QStringList differences;
+        for (const QString& line : held.state)
+            if (!idle.state.contains(line))
+                differences << QStringLiteral("after a run only: ") + line;
+        for (const QString& line : idle.state)
+            if (!held.state.contains(line))
+                differences << QStringLiteral("at the idle window only: ") + line;
+        if (held.shot != idle.shot) {
+            differences
+                << QStringLiteral("the screenshots differ (kept as storm-%1-*.png)").arg(seed);
+            QDir(QStringLiteral(SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+            held.shot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-during.png").arg(seed));
+            idle.shot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-after.png").arg(seed));
+        }
+        QVERIFY2(differences.isEmpty(),
+                 qPrintable(differences.join('\n') + QStringLiteral("\n") + script(storm)));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // --seeds N and --first-seed S are the storm's own; the rest goes to Qt Test.
+    QStringList rest;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if ((arg == QLatin1String("--seeds") || arg == QLatin1String("--first-seed")) &&
+            i + 1 < argc) {
+            (arg == QLatin1String("--seeds") ? seedCount : firstSeed) = std::atoi(argv[++i]);
+            continue;
+        }
+        rest << arg;
+    }
+    std::vector<QByteArray> kept;
+    std::vector<char*> args;
+    for (const QString& arg : rest)
+        kept.push_back(arg.toLocal8Bit());
+    for (QByteArray& arg : kept)
+        args.push_back(arg.data());
+    QCoreApplication app(argc, argv);
+    StormEndToEnd test;
+    return QTest::qExec(&test, int(args.size()), args.data());
+}
+
+#include "test_storm.moc"
