@@ -74,14 +74,14 @@ QString at(QPoint p) {
 Storm makeStorm(int seed) {
     Dice dice(seed);
     Storm storm{seed, {}, {}};
-    bool dialogOpen = false; // after Ctrl+S the save dialog takes the keys; no clicks then
+    bool dialogOpen = false; // the save dialog takes the keys; clicks on the window are blocked
     bool helpOpen = false;
     const int count = dice.between(10, 18);
     const QStringList keys{"1",    "2",     "5",    "0",   "a",         "x",
                            "Left", "Right", "Home", "End", "BackSpace", "Delete"};
     for (int i = 0; i < count; ++i) {
         QStringList step;
-        const int kind = dialogOpen ? 5 : dice.upTo(100);
+        const int kind = dice.upTo(100);
         const auto option = [&] { return options[dice.upTo(std::size(options))]; };
         const auto onScrollBar = [&] {
             switch (dice.upTo(3)) {
@@ -130,7 +130,7 @@ Storm makeStorm(int seed) {
             step << "key"
                  << "ctrl+s";
             dialogOpen = true;
-        } else if (kind < 93 && !helpOpen) {
+        } else if (kind < 93 && !helpOpen && !dialogOpen) {
             step << "key"
                  << "F1";
             helpOpen = true;
@@ -147,7 +147,7 @@ Storm makeStorm(int seed) {
                  << "click"
                  << "1";
         }
-        step << "sleep" << QStringLiteral("0.%1").arg(dice.between(5, 30), 2, QChar('0'));
+        step << "sleep" << QStringLiteral("0.%1").arg(dice.between(5, 30), 2, 10, QChar('0'));
         storm.steps << step.join(' ');
         storm.words << step;
     }
@@ -189,6 +189,25 @@ QImage withoutBlink(QImage shot) {
     return shot;
 }
 
+// The program's other windows (a dialog left open) are compared through the state, where their
+// texts stand; their pixels hold the time of day (the suggested file name).
+QImage withoutOtherWindows(QImage shot, const QStringList& state, QPoint clientOrigin) {
+    for (const QString& line : state) {
+        if (!line.startsWith(QStringLiteral("window ")) ||
+            line.contains(QStringLiteral(" frmLumiweave ")))
+            continue;
+        const QStringList at = line.section(QStringLiteral(" at "), -1).split(' ');
+        if (at.size() != 4)
+            continue;
+        const QRect area(at[0].toInt(), at[1].toInt(), at[2].toInt(), at[3].toInt());
+        const QRect inShot = area.translated(-clientOrigin).intersected(shot.rect());
+        for (int y = inShot.top(); y <= inShot.bottom(); ++y)
+            for (int x = inShot.left(); x <= inShot.right(); ++x)
+                shot.setPixel(x, y, 0);
+    }
+    return shot;
+}
+
 struct Seen {
     QStringList state;
     QImage shot;
@@ -216,7 +235,7 @@ Seen settledState(XSession& x, const QString& file) {
     if (!settled)
         seen.error = QStringLiteral("the window never settled; last state: ") + last.join("; ");
     seen.state = last;
-    seen.shot = lastShot;
+    seen.shot = withoutOtherWindows(lastShot, last, x.clientArea().topLeft());
     return seen;
 }
 

@@ -152,13 +152,10 @@ void waitForTheFocus(const QList<QWindow*>& before) {
 }
 
 // A press on a window that is not active makes the window manager activate it (click to focus)
-// before the press arrives; keys after it go there. A window that a modal dialog blocks stays
-// as it is.
+// before the press arrives; keys after it go there, even where a modal dialog blocks that
+// window and they come to nothing, as at the idle window.
 void activateOnPress(QWindow* window) {
     if (window == QGuiApplication::focusWindow() || window->type() == Qt::Popup)
-        return;
-    if (const QWidget* modal = QApplication::activeModalWidget();
-        modal && modal->windowHandle() != window)
         return;
     window->requestActivate();
     QElapsedTimer timer;
