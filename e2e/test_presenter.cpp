@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Teaching from the front of the room, in the real window: a presenter remote's PageDown starts
 // a run wherever the focus is and does nothing during one; a paused run shows a large notice over
-// the drawing, scaled with the zoom, gone the moment the run goes on.
+// the drawing, scaled with the zoom, gone the moment the run goes on. Esc drops the runs asked for
+// during the run it stops; the picture can be saved while a run is paused.
 #include "XSession.h"
 #include "screenChecks.h"
 
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -18,6 +20,11 @@ const QRect corridorBand(100, 150, 280, 40);
 const QRect drawing(0, 100, 800, 540);
 // Where the pause notice stands.
 const QRect noticeArea(528, 262, 240, 80);
+const QPoint startButton(672, 24);
+// The kink options "0" (a point on its circle) and "8", the default.
+const QPoint noKinksOption(198, 40);
+const QRect noKinksArea(192, 32, 33, 17);
+const QRect eightKinksArea(280, 64, 25, 17);
 // The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
 const QPoint thumbAtStart(470, 32);
 constexpr int slowdownDrag = 4;
@@ -58,6 +65,16 @@ bool noticeShown(const QImage& shot, double factor) {
 // Its text: white and yellow, which a run never draws.
 int noticeText(const QImage& shot, const QRect& area) {
     return countIn(shot, area, [](QColor c) { return c.red() > 200 && c.green() > 200; });
+}
+
+// The save dialog's window, if one is shown.
+std::optional<QString> saveDialog(XSession& x) {
+    const auto found =
+        x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
+    if (!found || found->trimmed().isEmpty())
+        return std::nullopt;
+    return found->trimmed();
 }
 
 } // namespace
@@ -154,6 +171,71 @@ class PresenterEndToEnd : public QObject {
         x.keep(done, QStringLiteral("pause-notice-gone-zoom%1").arg(factor));
         QCOMPARE(noticeText(done, scaled(noticeArea, factor)), 0);
         QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+    }
+    // Three clicks on Start and one on the option "0" during a slow run, then Esc: the run stops,
+    // no run starts after it, and the option's change still applies.
+    void escDropsTheStartClicksMadeDuringTheRun() {
+        XSession x;
+        QVERIFY2(x.startServer(QSize(1280, 800)) && x.startWindowManager() &&
+                     x.launchProgram(true) && slowDown(x, 1),
+                 qPrintable(x.error()));
+        const QImage idle = x.shot();
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
+            "the run did not start");
+        // Three single clicks, 0.6 s apart so that none makes a double click.
+        QVERIFY2(
+            x.xdotool(QStringLiteral("mousemove %1 click 1 sleep 0.6 click 1 sleep 0.6 click 1")
+                          .arg(point(x, startButton))
+                          .split(' ')) &&
+                x.click(noKinksOption) && x.key(QStringLiteral("Escape")),
+            qPrintable(x.error()));
+        // The option's change is applied after the stopped run: "8" loses its dot.
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return x.shot().copy(eightKinksArea) != idle.copy(eightKinksArea); }),
+            "the click on the option 0 was not applied");
+        const QImage stopped = settled(x, drawing);
+        x.keep(stopped, QStringLiteral("esc-drops-start-clicks"));
+        QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
+        QVERIFY(stopped.copy(noKinksArea) != idle.copy(noKinksArea));
+        // A fixed wait, to show that nothing more happens: a held Start click would start a run,
+        // whose clearing would wipe the stopped run's corridors within a second.
+        QTest::qWait(2500);
+        QCOMPARE(x.shot().copy(drawing), stopped.copy(drawing));
+        QVERIFY(!x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")));
+    }
+
+    // Ctrl+S while a run is paused opens the save dialog at once; Esc closes it, the run stays
+    // paused with its notice, and P lets it run to its end.
+    void theSaveDialogOpensWhileARunIsPaused() {
+        XSession x;
+        QVERIFY2(x.startServer(QSize(1280, 800)) && x.startWindowManager() &&
+                     x.launchProgram(true) && slowDown(x, 1),
+                 qPrintable(x.error()));
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
+            "the run did not start");
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
+        QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return saveDialog(x).has_value(); }),
+                 "Ctrl+S opened no save dialog during the pause");
+        x.keep(x.screenShot(), QStringLiteral("save-dialog-during-a-pause"));
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !saveDialog(x); }),
+                 "Esc did not close the save dialog");
+        QVERIFY(x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")));
+        const QImage stillPaused = settled(x, drawing);
+        QVERIFY(noticeShown(stillPaused, 1));
+        QCOMPARE(countIn(stillPaused, globalVectorCaption, isInk), 0);
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(runTimeoutMs,
+                           [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 0; }),
+                 "the run did not go on to its end");
+        QVERIFY(!noticeShown(settled(x, drawing), 1));
     }
 };
 
