@@ -52,13 +52,10 @@ QStringList visibleState(Window& window) {
                      .arg(focus->objectName(), focus->window()->objectName());
     for (const QWidget* shown : QApplication::topLevelWidgets())
         if (shown->isVisible() && !shown->inherits("QTipLabel"))
-            state << QStringLiteral("window %1 %2 \"%3\" at %4 %5 %6 %7")
+            // Not where it stands: the window manager may not have placed a new window yet.
+            state << QStringLiteral("window %1 %2 \"%3\"")
                          .arg(QString::fromLatin1(shown->metaObject()->className()),
-                              shown->objectName(), shown->windowTitle())
-                         .arg(shown->frameGeometry().x())
-                         .arg(shown->frameGeometry().y())
-                         .arg(shown->frameGeometry().width())
-                         .arg(shown->frameGeometry().height());
+                              shown->objectName(), shown->windowTitle());
     state << QStringLiteral("markers %1").arg(window.lesson().markers.size());
     return state;
 }
