@@ -100,6 +100,7 @@ class PresenterEndToEnd : public QObject {
         const QString title = x.currentTitle();
         QVERIFY2(x.key(QStringLiteral("Next")) && x.key(QStringLiteral("Next")),
                  qPrintable(x.error()));
+        // A fixed wait: the run goes on drawing with the two PageDowns made, before Esc stops it.
         QTest::qWait(300);
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
         const QImage stopped = settled(x, drawing);

@@ -145,8 +145,13 @@ class RunTableEndToEnd : public QObject {
             table = x.screenShot().copy(*area);
             return table != unsorted;
         }));
-        QTest::qWait(300);
-        table = x.screenShot().copy(*area);
+        // The second click sorts again: the picture kept is the one that holds still.
+        QVERIFY(waitUntil(changeTimeoutMs, [&] {
+            const QImage now = x.screenShot().copy(*area);
+            const bool still = now == table;
+            table = now;
+            return still;
+        }));
         x.keep(table, QStringLiteral("run-table-sorted"));
 
         QVERIFY2(x.key(QStringLiteral("ctrl+a")) && x.key(QStringLiteral("ctrl+c")),
