@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -352,7 +353,9 @@ class RunControlTest : public QObject {
                     user.key(Qt::Key_C, Qt::ControlModifier);
                     copied = !QApplication::clipboard()->image().isNull();
                     user.key(Qt::Key_S, Qt::ControlModifier);
-                    auto* dialog = window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
+                    // The dialog deletes itself when it is closed.
+                    const QPointer<QFileDialog> dialog =
+                        window.findChild<QFileDialog*>(QStringLiteral("saveDialog"));
                     dialogOpen = dialog && dialog->isVisible();
                     if (dialogOpen) {
                         auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -363,7 +366,7 @@ class RunControlTest : public QObject {
                     }
                     pausedWhileOpen = window.runPaused();
                     user.key(Qt::Key_Escape);
-                    dialogOpen = dialogOpen && !dialog->isVisible();
+                    dialogOpen = dialogOpen && (!dialog || !dialog->isVisible());
                     pausedAfterDialog = window.runPaused();
                     user.key(Qt::Key_P);
                 });
