@@ -294,9 +294,23 @@ class ZoomEndToEnd : public QObject {
         // At zoom 1: the frames of the settings stand where they do at zoom 1.
         QCOMPARE(inkBounds(before, QRect(0, 0, 200, 80)).left(), 16);
         QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
-        const QImage running = waitForChange(x, before, QRect(0, 100, 400, 200));
+        // The run has started once a path is drawn between the source and the detector; the
+        // first paths stray up to 50 px above or below their line, over the prompt.
+        const QRect corridors(75, 145, 320, 110);
+        QImage running;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               running = x.shot();
+                               // Ink where there was none: the prompt there is not a path.
+                               int drawn = 0;
+                               for (int y = corridors.top(); y <= corridors.bottom(); ++y)
+                                   for (int x0 = corridors.left(); x0 <= corridors.right(); ++x0)
+                                       drawn += isInk(running.pixelColor(x0, y)) &&
+                                                !isInk(before.pixelColor(x0, y));
+                               return drawn > 0;
+                           }),
+                 "PageDown started no run");
         x.keep(running, QStringLiteral("fit-640x480-run"));
-        QVERIFY(countIn(running, QRect(100, 150, 280, 40), isInk) > 0);
     }
 
     void aZoomLargerThanTheScreenTakesIsReducedToFitWithANotice() {
