@@ -229,7 +229,7 @@ Seen settledState(XSession& x, const QString& file) {
         last = *state;
         lastShot = shot;
         if (!same)
-            QTest::qWait(600);
+            QTest::qWait(600); // the pause between two readings that must agree
         return same;
     });
     if (!settled)
