@@ -189,12 +189,16 @@ QImage withoutBlink(QImage shot) {
     return shot;
 }
 
+// Where a window stands is not compared: the window manager may not have placed it yet.
+bool isWhereAWindowStands(const QString& line) {
+    return line.startsWith(QStringLiteral("area "));
+}
+
 // The program's other windows (a dialog left open) are compared through the state, where their
 // texts stand; their pixels hold the time of day (the suggested file name).
 QImage withoutOtherWindows(QImage shot, const QStringList& state, QPoint clientOrigin) {
     for (const QString& line : state) {
-        if (!line.startsWith(QStringLiteral("window ")) ||
-            line.contains(QStringLiteral(" frmLumiweave ")))
+        if (!isWhereAWindowStands(line) || line.contains(QStringLiteral(" frmLumiweave ")))
             continue;
         const QStringList at = line.section(QStringLiteral(" at "), -1).split(' ');
         if (at.size() != 4)
@@ -319,10 +323,10 @@ class StormEndToEnd : public QObject {
             qWarning("seed %d: the run ended before the storm did", seed);
         QStringList differences;
         for (const QString& line : held.state)
-            if (!idle.state.contains(line))
+            if (!idle.state.contains(line) && !isWhereAWindowStands(line))
                 differences << QStringLiteral("after a run only: ") + line;
         for (const QString& line : idle.state)
-            if (!held.state.contains(line))
+            if (!held.state.contains(line) && !isWhereAWindowStands(line))
                 differences << QStringLiteral("at the idle window only: ") + line;
         if (held.shot != idle.shot) {
             differences

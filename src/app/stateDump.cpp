@@ -50,12 +50,22 @@ QStringList visibleState(Window& window) {
     if (const QWidget* focus = QApplication::focusWidget())
         state << QStringLiteral("focus %1 in %2")
                      .arg(focus->objectName(), focus->window()->objectName());
-    for (const QWidget* shown : QApplication::topLevelWidgets())
-        if (shown->isVisible() && !shown->inherits("QTipLabel"))
-            // Not where it stands: the window manager may not have placed a new window yet.
-            state << QStringLiteral("window %1 %2 \"%3\"")
-                         .arg(QString::fromLatin1(shown->metaObject()->className()),
-                              shown->objectName(), shown->windowTitle());
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!shown->isVisible() || shown->inherits("QTipLabel"))
+            continue;
+        const QString name =
+            QString::fromLatin1(shown->metaObject()->className()) + u' ' + shown->objectName();
+        state << QStringLiteral("window %1 \"%2\"").arg(name, shown->windowTitle());
+        // Where it stands, on a line of its own: the window manager may not have placed a new
+        // window yet, so a comparison of states may leave these lines out.
+        const QRect frame = shown->frameGeometry();
+        state << QStringLiteral("area %1 at %2 %3 %4 %5")
+                     .arg(name)
+                     .arg(frame.x())
+                     .arg(frame.y())
+                     .arg(frame.width())
+                     .arg(frame.height());
+    }
     state << QStringLiteral("markers %1").arg(window.lesson().markers.size());
     return state;
 }
