@@ -78,11 +78,7 @@ class FrontOfRoomEndToEnd : public QObject {
         QVERIFY2(!shot.isNull(), "the run did not end");
         x.keep(shot, QStringLiteral("chart"));
         const chart::Reading reading = chart::read(shot, 8);
-        QCOMPARE(reading.lines, (std::vector<int>{70, 112, 155, 197, 240}));
-        QCOMPARE(reading.labelledLines, (std::vector<int>{70, 155, 240}));
-        for (std::size_t i = 0; i < reading.labels.size(); ++i)
-            QVERIFY2(std::abs(reading.labels[i] - (reading.labelledLines[i] + 0.5)) <= 1,
-                     qPrintable(QString::number(reading.labels[i])));
+        QCOMPARE(chart::gridFault(reading), QString());
         QVERIFY(reading.ratio);
 
         const std::vector<double> marker =

@@ -67,6 +67,17 @@ void closeOtherWindows(Window& window) {
             shown->close();
 }
 
+// The later input a tenth of a second after the first, and what is seen a tenth of a second
+// after it; the other windows are closed then.
+QStringList seenAfter(const Input& later, UserInput& user, Window& window) {
+    user.wait(100);
+    later(user, window);
+    user.wait(100);
+    const QStringList state = seen(window);
+    closeOtherWindows(window);
+    return state;
+}
+
 // A window with 1 path per corridor and no kinks, so that a run is short, and the slowdown at
 // its right end.
 std::unique_ptr<Window> shortRunWindow() {
@@ -95,12 +106,7 @@ QStringList inputDuringARun(const Input& input, const Input& later) {
         }
         serve();
     });
-    user.wait(100);
-    later(user, *window);
-    user.wait(100);
-    const QStringList state = seen(*window);
-    closeOtherWindows(*window);
-    return state;
+    return seenAfter(later, user, *window);
 }
 
 // The same run, then the same input.
@@ -111,12 +117,7 @@ QStringList inputAfterTheRun(const Input& input, const Input& later) {
     window->runOn(window->canvas(), {});
     UserInput user;
     input(user, *window);
-    user.wait(100);
-    later(user, *window);
-    user.wait(100);
-    const QStringList state = seen(*window);
-    closeOtherWindows(*window);
-    return state;
+    return seenAfter(later, user, *window);
 }
 
 } // namespace
