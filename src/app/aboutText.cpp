@@ -3,6 +3,7 @@
 #include "aboutText.h"
 
 #include "app/windowTitle.h"
+#include "lumiweaveVersion.h"
 
 #include <QMessageBox>
 #include <QtGlobal>

@@ -2,6 +2,8 @@
 
 #include "commandLine.h"
 
+#include "lumiweaveVersion.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -53,10 +55,12 @@ StartOptions readCommandLine(int argc, char* argv[]) {
                        "screen."),
         QStringLiteral("factor"));
     parser.addOption(zoomOption);
+#ifdef LUMIWEAVE_STATE_FILE
     QCommandLineOption stateFileOption(QStringLiteral("state-file"), QString(),
                                        QStringLiteral("file"));
     stateFileOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(stateFileOption);
+#endif
     acceptQtOptions(parser);
 
     QStringList arguments;
@@ -76,7 +80,9 @@ StartOptions readCommandLine(int argc, char* argv[]) {
                      .arg(parser.positionalArguments().constFirst()));
 
     StartOptions options;
+#ifdef LUMIWEAVE_STATE_FILE
     options.stateFile = parser.value(stateFileOption);
+#endif
     if (parser.isSet(zoomOption)) {
         const QString value = parser.value(zoomOption);
         if (value == QStringLiteral("fit")) {

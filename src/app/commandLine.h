@@ -11,7 +11,8 @@
 struct StartOptions {
     // Without a zoom the window is as the desktop makes it.
     std::optional<Zoom> zoom;
-    // Hidden, for tests: where to write what the user can see, on SIGUSR1 (app/stateDump.h).
+    // Hidden, for tests: where to write what the user can see, on SIGUSR1 (app/stateDump.h; on
+    // POSIX systems only, empty elsewhere).
     QString stateFile;
 };
 

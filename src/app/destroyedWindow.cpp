@@ -2,6 +2,8 @@
 
 #include "destroyedWindow.h"
 
+#ifdef LUMIWEAVE_XCB
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,3 +45,10 @@ void closeWhenDestroyedByOthers(QWidget& window) {
         return;
     QCoreApplication::instance()->installNativeEventFilter(new DestroyWatch(window));
 }
+
+#else
+
+// Other window systems tell a program when they close its window.
+void closeWhenDestroyedByOthers(QWidget&) {}
+
+#endif

@@ -6,7 +6,9 @@
 #include "app/commandLine.h"
 #include "app/qtTranslation.h"
 #include "app/startApplication.h"
+#ifdef LUMIWEAVE_STATE_FILE
 #include "app/stateDump.h"
+#endif
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
@@ -15,8 +17,10 @@ int main(int argc, char* argv[]) {
     loadQtTranslation(*app);
     applyClassicLook();
     Window window;
+#ifdef LUMIWEAVE_STATE_FILE
     if (!options.stateFile.isEmpty())
         writeStateOnSignal(window, options.stateFile);
+#endif
     window.showMaximized();
     return app->exec();
 }

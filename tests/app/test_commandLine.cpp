@@ -3,6 +3,7 @@
 // answers to --help, --version, bad values and a missing display, none of which opens a window.
 #include "app/layout.h"
 #include "app/zoom.h"
+#include "lumiweaveVersion.h"
 
 #include <QProcess>
 #include <QTest>

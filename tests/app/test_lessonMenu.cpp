@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Window.h"
+#include "lumiweaveVersion.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 
