@@ -11,10 +11,10 @@
 // a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'), which the machine's
 // load does not change; BENCHMARKS.md has the command.
 #include "TimedCanvas.h"
-#include "app/Window.h"
-#include "app/WindowControls.h"
-#include "app/classicLook.h"
-#include "app/startApplication.h"
+#include "app/window/Window.h"
+#include "app/window/WindowControls.h"
+#include "app/startup/classicLook.h"
+#include "app/startup/startApplication.h"
 #include "raster/RasterCanvas.h"
 #include "run/busyWork.h"
 #include "run/runPathSum.h"

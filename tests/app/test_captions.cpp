@@ -2,7 +2,7 @@
 
 // The captions of the drawing ("Paprskovna", "Disperze", "Globální vektor", "Cornuova
 // spirála"): text boxes that only show their text.
-#include "app/Window.h"
+#include "app/window/Window.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 

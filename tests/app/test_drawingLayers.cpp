@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/classicLook.h"
+#include "app/window/Window.h"
+#include "app/startup/classicLook.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 

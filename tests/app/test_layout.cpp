@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/classicLook.h"
-#include "app/windowTitle.h"
+#include "app/window/Window.h"
+#include "app/startup/classicLook.h"
+#include "app/window/windowTitle.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
+#include "app/window/Window.h"
 #include "lumiweaveVersion.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"

@@ -2,7 +2,7 @@
 
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/Window.h"
+#include "app/window/Window.h"
 #include "run/busyWork.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/markerRecords.h"
-#include "app/markerTooltips.h"
-#include "app/newLesson.h"
+#include "app/window/Window.h"
+#include "app/lesson/markerRecords.h"
+#include "app/lesson/markerTooltips.h"
+#include "app/lesson/newLesson.h"
 #include "support/FakeControls.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"

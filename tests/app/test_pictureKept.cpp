@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/layout.h"
+#include "app/window/Window.h"
+#include "app/form/controlDesigns.h"
 #include "pixels.h"
 #include "run/runPathSum.h"
 #include "run/scene.h"

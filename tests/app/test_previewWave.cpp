@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "app/Window.h"
-#include "app/classicLook.h"
-#include "app/previewWave.h"
+#include "app/window/Window.h"
+#include "app/startup/classicLook.h"
+#include "app/form/lightOptions.h"
 #include "surface/colours.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"

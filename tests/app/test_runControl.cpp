@@ -3,9 +3,9 @@
 // P or Pause pauses it. Input is sent through the window system, as real input comes.
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/Window.h"
-#include "app/helpWindow.h"
-#include "app/windowTitle.h"
+#include "app/window/Window.h"
+#include "app/lesson/helpWindow.h"
+#include "app/window/windowTitle.h"
 #include "surface/controlNames.h"
 #include "surface/numberText.h"
 #include "windowSystemInput.h"

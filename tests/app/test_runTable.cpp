@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the lesson's runs: filled as runs finish, sorted, copied and saved for a
 // spreadsheet in the locale's way, emptied by a new lesson.
-#include "app/Window.h"
-#include "app/finishedRuns.h"
-#include "app/ratioReading.h"
-#include "app/runTable.h"
+#include "app/window/Window.h"
+#include "app/lesson/finishedRuns.h"
+#include "app/lesson/ratioReading.h"
+#include "app/lesson/runTable.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/layout.h"
-#include "app/windowPicture.h"
+#include "app/window/Window.h"
+#include "app/form/controlDesigns.h"
+#include "app/lesson/windowPicture.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/Window.h"
+#include "app/window/Window.h"
 
 #include <QImage>
 #include <QScreen>

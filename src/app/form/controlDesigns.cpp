@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout.h"
+#include "controlDesigns.h"
 
-#include "app/scrollBarKeys.h"
+#include "app/form/scrollBarKeys.h"
 
-#include "app/axisCaption.h"
+#include "app/form/axisCaption.h"
 #include "raster/systemColours.h"
 #include "surface/Canvas.h"
 #include "surface/colours.h"

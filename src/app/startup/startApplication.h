@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/zoom.h"
+#include "app/startup/zoom.h"
 
 #include <QApplication>
 #include <memory>

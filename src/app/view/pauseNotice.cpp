@@ -2,8 +2,8 @@
 
 #include "pauseNotice.h"
 
-#include "app/CanvasView.h"
-#include "app/Window.h"
+#include "app/view/CanvasView.h"
+#include "app/window/Window.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "finishedRuns.h"
 
-#include "app/ratioReading.h"
+#include "app/lesson/ratioReading.h"
 #include "run/frequency.h"
 
 #include <QLocale>

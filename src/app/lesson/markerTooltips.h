@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/markerRecords.h"
+#include "app/lesson/markerRecords.h"
 
 #include <QString>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/stepOverlay.h"
+#include "app/view/stepOverlay.h"
 #include "raster/RasterCanvas.h"
 
 #include <QElapsedTimer>

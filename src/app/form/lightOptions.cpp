@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "previewWave.h"
+#include "lightOptions.h"
 
 #include "run/frequency.h"
 #include "run/sceneGeometry.h"

@@ -2,8 +2,8 @@
 
 #include "windowPicture.h"
 
-#include "app/Window.h"
-#include "app/layout.h"
+#include "app/window/Window.h"
+#include "app/form/controlDesigns.h"
 
 #include <QBuffer>
 #include <QClipboard>

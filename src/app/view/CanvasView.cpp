@@ -2,8 +2,8 @@
 
 #include "CanvasView.h"
 
-#include "app/pauseNotice.h"
-#include "app/presentPacing.h"
+#include "app/view/pauseNotice.h"
+#include "app/view/presentPacing.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "stateDump.h"
 
-#include "app/Window.h"
+#include "app/window/Window.h"
 #include "surface/controlNames.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "aboutText.h"
+#include "aboutBox.h"
 
-#include "app/windowTitle.h"
+#include "app/window/windowTitle.h"
 #include "lumiweaveVersion.h"
 
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 
 #include "runTable.h"
 
-#include "app/Window.h"
-#include "app/finishedRuns.h"
+#include "app/window/Window.h"
+#include "app/lesson/finishedRuns.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -2,11 +2,11 @@
 
 #pragma once
 
-#include "app/CanvasView.h"
-#include "app/InputHold.h"
-#include "app/WindowControls.h"
-#include "app/markerRecords.h"
-#include "app/stepOverlay.h"
+#include "app/lesson/lessonState.h"
+#include "app/view/CanvasView.h"
+#include "app/view/stepOverlay.h"
+#include "app/window/InputHold.h"
+#include "app/window/WindowControls.h"
 #include "raster/RasterCanvas.h"
 #include "run/RandomSource.h"
 #include "run/RunObserver.h"
@@ -58,9 +58,12 @@ class Window final : public QWidget, private RunObserver {
     void runOn(Canvas& canvas, const DelayWork& work, RunStart start = RunStart::Running);
     // What a stepped run shows over the drawing now.
     const StepOverlay& stepOverlay() const { return stepOverlay_; }
-    SeededRandom& random() { return random_; }
+    SeededRandom& random() { return lesson_.random; }
     // The runs of the lesson so far and the markers they left.
-    LessonLog& lesson() { return lesson_; }
+    LessonLog& lesson() { return lesson_.log; }
+    // The lesson's state as the window opens (startLesson), the canvas wiped to the prompt; tells
+    // the listeners.
+    void startLessonAfresh();
     // Tells whoever asked that the lesson's runs changed: a run finished, or a new lesson began.
     void whenLessonChanges(std::function<void()> listener);
     void lessonChanged();
@@ -87,8 +90,7 @@ class Window final : public QWidget, private RunObserver {
 
     RasterCanvas canvas_;
     WindowControls controls_;
-    SeededRandom random_;
-    LessonLog lesson_;
+    LessonState lesson_;
     CanvasView* view_ = nullptr;
     InputHold heldInput_;
     bool running_ = false;

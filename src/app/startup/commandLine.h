@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/zoom.h"
+#include "app/startup/zoom.h"
 
 #include <QString>
 #include <optional>
@@ -11,8 +11,8 @@
 struct StartOptions {
     // Without a zoom the window is as the desktop makes it.
     std::optional<Zoom> zoom;
-    // Hidden, for tests: where to write what the user can see, on SIGUSR1 (app/stateDump.h; on
-    // POSIX systems only, empty elsewhere).
+    // Hidden, for tests: where to write what the user can see, on SIGUSR1 (app/window/stateDump.h;
+    // on POSIX systems only, empty elsewhere).
     QString stateFile;
 };
 

@@ -2,17 +2,17 @@
 
 #include "Window.h"
 
-#include "app/canvasImageSize.h"
-#include "app/controlTooltips.h"
-#include "app/destroyedWindow.h"
-#include "app/layout.h"
-#include "app/lessonMenu.h"
-#include "app/markerTooltips.h"
-#include "app/pauseNotice.h"
-#include "app/previewWave.h"
-#include "app/returnPressesButtons.h"
-#include "app/settingsHandlers.h"
-#include "app/windowTitle.h"
+#include "app/form/controlDesigns.h"
+#include "app/form/controlTooltips.h"
+#include "app/form/lightOptions.h"
+#include "app/form/optionHandlers.h"
+#include "app/form/returnPressesButtons.h"
+#include "app/lesson/lessonMenu.h"
+#include "app/lesson/markerTooltips.h"
+#include "app/view/canvasImageSize.h"
+#include "app/view/pauseNotice.h"
+#include "app/window/destroyedWindow.h"
+#include "app/window/windowTitle.h"
 #include "raster/systemColours.h"
 #include "run/runPathSum.h"
 #include "surface/colours.h"
@@ -129,6 +129,12 @@ void Window::wipeToPrompt() {
     view_->update();
 }
 
+void Window::startLessonAfresh() {
+    startLesson(lesson_, canvas_, controls_);
+    wipeToPrompt();
+    lessonChanged();
+}
+
 Window::~Window() {
     heldInput_.discard();
     // The view paints from the canvas's image: it goes first, and the canvas tells it nothing
@@ -149,11 +155,11 @@ void Window::connectHandlers() {
                                                        {ctl::op10, 10}, {ctl::op20, 20},
                                                        {ctl::op50, 50}, {ctl::op100, 100}};
     for (const auto& [name, paths] : pathOptions)
-        onClick(name, [this, paths] { onPathsOptionClick(controls_, paths); });
+        onClick(name, [this, paths = paths] { onPathsOptionClick(controls_, paths); });
     const std::pair<const char*, int> speedOptions[] = {
         {ctl::opRychla, 1}, {ctl::opPomalejsi, 2000}, {ctl::opPomala, 4000}};
     for (const auto& [name, slowdown] : speedOptions)
-        onClick(name, [this, slowdown] { onSpeedOptionClick(controls_, slowdown); });
+        onClick(name, [this, slowdown = slowdown] { onSpeedOptionClick(controls_, slowdown); });
     onClick(ctl::opCerveny, [this] { onRedClick(controls_, canvas_); });
     onClick(ctl::opModry, [this] { onBlueClick(controls_, canvas_); });
     onClick(ctl::cmdStart, [this] { startRun(); });
@@ -175,7 +181,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     paused_ = stopRequested_ = closeRequested_ = false;
     stepping_ = start == RunStart::Stepped;
     const BetweenSlices serve = [this] { return serveWindowSystem(); };
-    RunContext ctx{canvas, controls_, random_, [&](std::int64_t steps) {
+    RunContext ctx{canvas, controls_, lesson_.random, [&](std::int64_t steps) {
                        if (steps <= 0 || !work)
                            return;
                        view_->present();
@@ -197,10 +203,10 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     try {
         const RunOutcome outcome = runPathSum(ctx);
         // Only a run that ends normally is numbered, and put its marker on the chart (if any).
-        const int run = ++lesson_.runsFinished;
+        const int run = ++lesson_.log.runsFinished;
         if (auto record = finishedRunRecord(run, controls_))
-            lesson_.markers.push_back(*record);
-        lesson_.runs.push_back(
+            lesson_.log.markers.push_back(*record);
+        lesson_.log.runs.push_back(
             finishedRun(run, controls_, outcome, std::chrono::steady_clock::now() - started));
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview

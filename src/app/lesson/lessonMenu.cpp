@@ -2,12 +2,12 @@
 
 #include "lessonMenu.h"
 
-#include "app/Window.h"
-#include "app/aboutText.h"
-#include "app/helpWindow.h"
-#include "app/newLesson.h"
-#include "app/runTable.h"
-#include "app/windowPicture.h"
+#include "app/window/Window.h"
+#include "app/lesson/aboutBox.h"
+#include "app/lesson/helpWindow.h"
+#include "app/lesson/newLesson.h"
+#include "app/lesson/runTable.h"
+#include "app/lesson/windowPicture.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/applicationIdentity.h"
-#include "app/classicLook.h"
-#include "app/commandLine.h"
-#include "app/qtTranslation.h"
-#include "app/startApplication.h"
+#include "app/startup/applicationIdentity.h"
+#include "app/startup/classicLook.h"
+#include "app/startup/commandLine.h"
+#include "app/startup/qtTranslation.h"
+#include "app/startup/startApplication.h"
+#include "app/window/Window.h"
 #ifdef LUMIWEAVE_STATE_FILE
-#include "app/stateDump.h"
+#include "app/window/stateDump.h"
 #endif
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settingsHandlers.h"
+#include "optionHandlers.h"
 
 #include "surface/Controls.h"
 #include "surface/controlNames.h"

@@ -2,7 +2,7 @@
 
 #include "markerRecords.h"
 
-#include "app/ratioReading.h"
+#include "app/lesson/ratioReading.h"
 #include "run/frequency.h"
 #include "surface/Controls.h"
 #include "surface/controlNames.h"

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/finishedRuns.h"
+#include "app/lesson/finishedRuns.h"
 #include "run/dispersion.h"
 #include "run/runPathSum.h"
 
@@ -39,11 +39,3 @@ QString describeRun(const MarkerRecord& record);
 double markerReach(const DispersionMarker& marker);
 // The records whose marker shows at this point of the canvas, in the order of their runs.
 std::vector<MarkerRecord> markersAt(const std::vector<MarkerRecord>& records, QPointF point);
-
-// The runs of a lesson: how many have finished (a run stopped with Esc is not counted), and the
-// markers they left.
-struct LessonLog {
-    int runsFinished = 0;
-    std::vector<MarkerRecord> markers;
-    std::vector<FinishedRun> runs; // every run that finished, marker or not
-};

@@ -2,7 +2,7 @@
 
 #include "newLesson.h"
 
-#include "app/Window.h"
+#include "app/window/Window.h"
 #include "surface/controlNames.h"
 
 namespace {
@@ -24,19 +24,6 @@ void startNewLesson(Window& window) {
     Controls& controls = window.controls();
     for (const char* caption : runCaptions)
         controls.setVisible(caption, false);
-
-    // The canvas's drawing state as the loading leaves it: pixels, pen width 1, no fill, and the
-    // fill colour of the last preview wave, which is the selected light's.
-    RasterCanvas& canvas = window.canvas();
-    canvas.setUnit(Unit::Pixel);
-    canvas.setPenWidth(1);
-    canvas.setFillStyle(FillStyle::Transparent);
-    canvas.setFillColor(controls.isSelected(ctl::opCerveny) ? Canvas::rgb(255, 0, 0)
-                                                            : Canvas::rgb(0, 0, 255));
-    window.wipeToPrompt();
-
-    window.random() = SeededRandom{};
-    window.lesson() = LessonLog{};
-    window.lessonChanged();
+    window.startLessonAfresh();
     window.findChild<QWidget*>(ctl::cmdStart)->setFocus();
 }

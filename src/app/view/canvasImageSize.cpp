@@ -2,8 +2,8 @@
 
 #include "canvasImageSize.h"
 
-#include "app/layout.h"
-#include "app/zoom.h"
+#include "app/form/controlDesigns.h"
+#include "app/startup/zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>
