@@ -302,4 +302,4 @@ void buildControls(QWidget& window) {
     }
 }
 
-#include "layout.moc"
+#include "controlDesigns.moc"
