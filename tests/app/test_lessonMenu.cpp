@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/Window.h"
+#include "window/Window.h"
 #include "lumiweaveVersion.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

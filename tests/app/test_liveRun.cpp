@@ -2,8 +2,8 @@
 
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/window/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

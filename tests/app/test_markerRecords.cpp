@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/window/Window.h"
-#include "app/lesson/markerRecords.h"
-#include "app/lesson/markerTooltips.h"
-#include "app/lesson/newLesson.h"
+#include "window/Window.h"
+#include "lesson/markerRecords.h"
+#include "lesson/markerTooltips.h"
+#include "lesson/newLesson.h"
 #include "support/FakeControls.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 #include "tooltips.h"
 #include "windowTesting.h"
 

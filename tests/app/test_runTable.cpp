@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the lesson's runs: filled as runs finish, sorted, copied and saved for a
 // spreadsheet in the locale's way, emptied by a new lesson.
-#include "app/window/Window.h"
-#include "app/lesson/finishedRuns.h"
-#include "app/lesson/ratioReading.h"
-#include "app/lesson/runTable.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "lesson/finishedRuns.h"
+#include "lesson/ratioReading.h"
+#include "lesson/runTable.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -4,15 +4,15 @@
 // real input comes.
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/window/Window.h"
-#include "app/lesson/finishedRuns.h"
-#include "app/lesson/markerRecords.h"
-#include "app/lesson/ratioReading.h"
-#include "app/view/stepOverlay.h"
+#include "window/Window.h"
+#include "lesson/finishedRuns.h"
+#include "lesson/markerRecords.h"
+#include "lesson/ratioReading.h"
+#include "view/stepOverlay.h"
 #include "drawnRun.h"
-#include "run/chainOrigin.h"
-#include "run/frequency.h"
-#include "surface/controlNames.h"
+#include "chainOrigin.h"
+#include "frequency.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

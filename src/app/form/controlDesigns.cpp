@@ -2,13 +2,13 @@
 
 #include "controlDesigns.h"
 
-#include "app/form/scrollBarKeys.h"
+#include "form/scrollBarKeys.h"
 
-#include "app/form/axisCaption.h"
-#include "raster/systemColours.h"
-#include "surface/Canvas.h"
-#include "surface/colours.h"
-#include "surface/controlNames.h"
+#include "form/axisCaption.h"
+#include "systemColours.h"
+#include "Canvas.h"
+#include "colours.h"
+#include "controlNames.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

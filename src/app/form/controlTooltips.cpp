@@ -2,7 +2,7 @@
 
 #include "controlTooltips.h"
 
-#include "surface/controlNames.h"
+#include "controlNames.h"
 
 #include <QWidget>
 

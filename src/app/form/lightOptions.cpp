@@ -2,14 +2,14 @@
 
 #include "lightOptions.h"
 
-#include "run/frequency.h"
-#include "run/sceneGeometry.h"
-#include "run/wave.h"
-#include "surface/Canvas.h"
-#include "surface/Controls.h"
-#include "surface/colours.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "frequency.h"
+#include "sceneGeometry.h"
+#include "wave.h"
+#include "Canvas.h"
+#include "Controls.h"
+#include "colours.h"
+#include "controlNames.h"
+#include "numberText.h"
 
 namespace {
 

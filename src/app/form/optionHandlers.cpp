@@ -2,9 +2,9 @@
 
 #include "optionHandlers.h"
 
-#include "surface/Controls.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "Controls.h"
+#include "controlNames.h"
+#include "numberText.h"
 
 void onKinkOptionClick(Controls& controls, int kinks) {
     controls.setText(ctl::nPocet, wholeText(kinks));

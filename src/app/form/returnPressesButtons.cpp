@@ -2,7 +2,7 @@
 
 #include "returnPressesButtons.h"
 
-#include "surface/controlNames.h"
+#include "controlNames.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "aboutBox.h"
 
-#include "app/window/windowTitle.h"
+#include "window/windowTitle.h"
 #include "lumiweaveVersion.h"
 
 #include <QMessageBox>

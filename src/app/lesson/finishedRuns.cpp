@@ -2,8 +2,8 @@
 
 #include "finishedRuns.h"
 
-#include "app/lesson/ratioReading.h"
-#include "run/frequency.h"
+#include "lesson/ratioReading.h"
+#include "frequency.h"
 
 #include <QLocale>
 #include <QVariant>

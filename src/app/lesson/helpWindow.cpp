@@ -2,7 +2,7 @@
 
 #include "helpWindow.h"
 
-#include "app/lesson/helpText.h"
+#include "lesson/helpText.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -2,12 +2,12 @@
 
 #include "lessonMenu.h"
 
-#include "app/window/Window.h"
-#include "app/lesson/aboutBox.h"
-#include "app/lesson/helpWindow.h"
-#include "app/lesson/newLesson.h"
-#include "app/lesson/runTable.h"
-#include "app/lesson/windowPicture.h"
+#include "window/Window.h"
+#include "lesson/aboutBox.h"
+#include "lesson/helpWindow.h"
+#include "lesson/newLesson.h"
+#include "lesson/runTable.h"
+#include "lesson/windowPicture.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

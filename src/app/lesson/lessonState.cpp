@@ -2,9 +2,9 @@
 
 #include "lessonState.h"
 
-#include "surface/Canvas.h"
-#include "surface/Controls.h"
-#include "surface/controlNames.h"
+#include "Canvas.h"
+#include "Controls.h"
+#include "controlNames.h"
 
 void startLesson(LessonState& lesson, Canvas& canvas, const Controls& controls) {
     canvas.setUnit(Unit::Pixel);

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "app/lesson/finishedRuns.h"
-#include "app/lesson/markerRecords.h"
-#include "run/RandomSource.h"
+#include "lesson/finishedRuns.h"
+#include "lesson/markerRecords.h"
+#include "RandomSource.h"
 
 #include <vector>
 

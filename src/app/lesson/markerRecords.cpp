@@ -2,11 +2,11 @@
 
 #include "markerRecords.h"
 
-#include "app/lesson/ratioReading.h"
-#include "run/frequency.h"
-#include "surface/Controls.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "lesson/ratioReading.h"
+#include "frequency.h"
+#include "Controls.h"
+#include "controlNames.h"
+#include "numberText.h"
 
 #include <QLineF>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "app/lesson/finishedRuns.h"
-#include "run/dispersion.h"
-#include "run/runPathSum.h"
+#include "lesson/finishedRuns.h"
+#include "dispersion.h"
+#include "runPathSum.h"
 
 #include <QPointF>
 #include <QString>

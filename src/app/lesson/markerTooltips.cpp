@@ -2,8 +2,8 @@
 
 #include "markerTooltips.h"
 
-#include "app/window/Window.h"
-#include "app/lesson/markerRecords.h"
+#include "window/Window.h"
+#include "lesson/markerRecords.h"
 
 #include <QHelpEvent>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/lesson/markerRecords.h"
+#include "lesson/markerRecords.h"
 
 #include <QString>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "runTable.h"
 
-#include "app/window/Window.h"
-#include "app/lesson/finishedRuns.h"
+#include "window/Window.h"
+#include "lesson/finishedRuns.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

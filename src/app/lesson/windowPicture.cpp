@@ -2,8 +2,8 @@
 
 #include "windowPicture.h"
 
-#include "app/window/Window.h"
-#include "app/form/controlDesigns.h"
+#include "window/Window.h"
+#include "form/controlDesigns.h"
 
 #include <QBuffer>
 #include <QClipboard>

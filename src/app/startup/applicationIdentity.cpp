@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/startup/applicationIdentity.h"
+#include "startup/applicationIdentity.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/startup/applicationIdentity.h"
-#include "app/startup/classicLook.h"
-#include "app/startup/commandLine.h"
-#include "app/startup/qtTranslation.h"
-#include "app/startup/startApplication.h"
-#include "app/window/Window.h"
+#include "startup/applicationIdentity.h"
+#include "startup/classicLook.h"
+#include "startup/commandLine.h"
+#include "startup/qtTranslation.h"
+#include "startup/startApplication.h"
+#include "window/Window.h"
 #ifdef LUMIWEAVE_STATE_FILE
-#include "app/window/stateDump.h"
+#include "window/stateDump.h"
 #endif
 
 int main(int argc, char* argv[]) {

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/startup/zoom.h"
+#include "startup/zoom.h"
 
 #include <QApplication>
 #include <memory>

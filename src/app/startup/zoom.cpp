@@ -2,7 +2,7 @@
 
 #include "zoom.h"
 
-#include "app/form/controlDesigns.h"
+#include "form/controlDesigns.h"
 
 #include <QLocale>
 #include <cmath>

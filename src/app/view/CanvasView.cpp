@@ -2,8 +2,8 @@
 
 #include "CanvasView.h"
 
-#include "app/view/pauseNotice.h"
-#include "app/view/presentPacing.h"
+#include "view/pauseNotice.h"
+#include "view/presentPacing.h"
 
 #include <QPaintEvent>
 #include <QPainter>

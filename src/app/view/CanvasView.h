@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "app/view/stepOverlay.h"
-#include "raster/RasterCanvas.h"
+#include "view/stepOverlay.h"
+#include "RasterCanvas.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "canvasImageSize.h"
 
-#include "app/form/controlDesigns.h"
-#include "app/startup/zoom.h"
+#include "form/controlDesigns.h"
+#include "startup/zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,8 +2,8 @@
 
 #include "pauseNotice.h"
 
-#include "app/view/CanvasView.h"
-#include "app/window/Window.h"
+#include "view/CanvasView.h"
+#include "window/Window.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "stepOverlay.h"
 
-#include "app/lesson/ratioReading.h"
+#include "lesson/ratioReading.h"
 
 #include <QFontMetrics>
 #include <QLineF>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "run/RunObserver.h"
+#include "RunObserver.h"
 
 #include <QStringList>
 #include <optional>

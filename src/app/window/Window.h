@@ -2,15 +2,15 @@
 
 #pragma once
 
-#include "app/lesson/lessonState.h"
-#include "app/view/CanvasView.h"
-#include "app/view/stepOverlay.h"
-#include "app/window/InputHold.h"
-#include "app/window/WindowControls.h"
-#include "raster/RasterCanvas.h"
-#include "run/RandomSource.h"
-#include "run/RunObserver.h"
-#include "run/busyWork.h"
+#include "lesson/lessonState.h"
+#include "view/CanvasView.h"
+#include "view/stepOverlay.h"
+#include "window/InputHold.h"
+#include "window/WindowControls.h"
+#include "RasterCanvas.h"
+#include "RandomSource.h"
+#include "RunObserver.h"
+#include "busyWork.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "WindowControls.h"
 
-#include "raster/RasterCanvas.h"
+#include "RasterCanvas.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

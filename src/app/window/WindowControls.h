@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "surface/Controls.h"
+#include "Controls.h"
 
 class QWidget;
 class RasterCanvas;

@@ -2,8 +2,8 @@
 
 #include "stateDump.h"
 
-#include "app/window/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "controlNames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
