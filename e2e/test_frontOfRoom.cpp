@@ -5,7 +5,7 @@
 // paste and their right button opens the lesson menu; Return and Enter press the focused
 // button; runs stopped with Esc get no number; the start-up prompt is spelt right.
 #include "XSession.h"
-#include "app/classicLook.h"
+#include "startup/classicLook.h"
 #include "places.h"
 #include "screenChecks.h"
 #include "shownText.h"

@@ -2,9 +2,9 @@
 
 // The dispersion chart as the window shows it, labels included: read as a class reads it, a
 // marker's height against the labelled lines gives the ratio its tooltip names.
-#include "app/Window.h"
+#include "window/Window.h"
 #include "support/chartReading.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // Input made during a run ends exactly as the same input made at the idle window after the run.
 // Each case is played twice, in two windows that ran the same run: once while the run draws, once
 // after it; what the user can see of the controls and windows must be the same.
-#include "app/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "controlNames.h"
 #include "windowSystemInput.h"
 #include "windowTesting.h"
 
