@@ -15,6 +15,7 @@ bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor) {
             return true;
         if (timer.elapsed() > timeoutMs)
             return false;
+        // How often the condition is asked, not a wait for anything to be done.
         QThread::msleep(50);
     }
 }
