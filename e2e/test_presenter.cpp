@@ -6,6 +6,7 @@
 #include "XSession.h"
 #include "screenChecks.h"
 
+#include <QMap>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -28,6 +29,8 @@ const QRect eightKinksArea(280, 64, 25, 17);
 // The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
 const QPoint thumbAtStart(470, 32);
 constexpr int slowdownDrag = 4;
+// The slowdown's right arrow: the thumb dragged onto it stops at the largest slowdown.
+const QPoint scrollBarRightArrow(562, 32);
 
 QPoint scaled(QPoint p, double factor) {
     return QPoint(int(std::lround(p.x() * factor)), int(std::lround(p.y() * factor)));
@@ -75,6 +78,21 @@ std::optional<QString> saveDialog(XSession& x) {
     if (!found || found->trimmed().isEmpty())
         return std::nullopt;
     return found->trimmed();
+}
+
+// The help window, if one is shown.
+std::optional<QString> helpWindow(XSession& x) {
+    const auto found =
+        x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Nápověda – Lumiweave$")});
+    if (!found || found->trimmed().isEmpty())
+        return std::nullopt;
+    return found->trimmed();
+}
+
+// The window that has the focus.
+QString activeWindow(XSession& x) {
+    return x.xdotoolOutput({QStringLiteral("getactivewindow")}).value_or(QString()).trimmed();
 }
 
 } // namespace
@@ -237,6 +255,119 @@ class PresenterEndToEnd : public QObject {
                            [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 0; }),
                  "the run did not go on to its end");
         QVERIFY(!noticeShown(settled(x, drawing), 1));
+    }
+
+    // P and Esc act on a run from every window of the program: from the help window, which has
+    // the focus, and from the lesson menu open on the drawing, which P closes as its entry
+    // "Pozastavit" would.
+    void runKeysActFromEveryWindow_data() {
+        QTest::addColumn<bool>("fromHelp");
+        QTest::newRow("the help window") << true;
+        QTest::newRow("the open lesson menu") << false;
+    }
+    void runKeysActFromEveryWindow() {
+        QFETCH(bool, fromHelp);
+        XSession x;
+        // On a large screen the help, in the middle, stands beside the drawing.
+        const QSize screen = fromHelp ? QSize(2560, 1600) : QSize(1280, 800);
+        QVERIFY2(x.startServer(screen) && x.startWindowManager() && x.launchProgram(true),
+                 qPrintable(x.error()));
+        // The largest slowdown, half a second after every corridor: the run outlasts the test.
+        QVERIFY2(x.xdotool(QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep "
+                                          "0.1 mouseup 1")
+                               .arg(point(x, thumbAtStart), point(x, scrollBarRightArrow))
+                               .split(' ')),
+                 qPrintable(x.error()));
+        std::optional<QString> help;
+        if (fromHelp) {
+            QVERIFY2(x.key(QStringLiteral("F1")), qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return (help = helpWindow(x)).has_value(); }),
+                     "F1 opened no help");
+        }
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
+            "the run did not start");
+        // A blank stretch of the window below the drawing, where the menu opens.
+        const QPoint menuAt(560, 520);
+        const QRect menuArea(menuAt, QSize(180, 200));
+        if (fromHelp) {
+            const QString geometry = x.xdotoolOutput({QStringLiteral("getwindowgeometry"),
+                                                      QStringLiteral("--shell"), *help})
+                                         .value_or(QString());
+            QMap<QString, int> shell;
+            for (const QString& line : geometry.split('\n', Qt::SkipEmptyParts))
+                shell[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+            const QPoint middle(shell["X"] + shell["WIDTH"] / 2, shell["Y"] + shell["HEIGHT"] / 2);
+            QVERIFY2(middle.x() > x.onScreen(drawing.topRight()).x(),
+                     "the help covers the drawing");
+            QVERIFY2(x.xdotool(QStringLiteral("mousemove --sync %1 %2 click 1")
+                                   .arg(middle.x())
+                                   .arg(middle.y())
+                                   .split(' ')),
+                     qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return activeWindow(x) == *help; }),
+                     "the help did not take the focus");
+        } else {
+            QVERIFY2(
+                x.xdotool(
+                    QStringLiteral("mousemove --sync %1 click 3").arg(point(x, menuAt)).split(' ')),
+                qPrintable(x.error()));
+            QImage open;
+            QVERIFY2(waitUntil(changeTimeoutMs,
+                               [&] {
+                                   open = x.shot();
+                                   return countIn(open, menuArea, isInk) > 100;
+                               }),
+                     "no menu during the run");
+            x.keep(open, QStringLiteral("run-keys-menu-open"));
+        }
+        const QString tag = fromHelp ? QStringLiteral("help") : QStringLiteral("menu");
+
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")); }),
+            "P did not pause the run");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
+        const QImage paused = settled(x, x.shot().rect());
+        x.keep(paused, QStringLiteral("run-keys-paused-from-the-%1").arg(tag));
+        QVERIFY(noticeShown(paused, 1));
+        if (fromHelp)
+            QCOMPARE(activeWindow(x), *help);
+        else
+            QCOMPARE(countIn(paused, menuArea, isInk), 0); // the menu closed
+
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return !x.currentTitle().contains(QStringLiteral("pozastaveno")); }),
+            "P again did not let the run go on");
+        // It draws on: the next corridor comes.
+        const QRect corridors(70, 150, 330, 100);
+        QImage goingOn;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               goingOn = x.shot();
+                               return goingOn.copy(corridors) != paused.copy(corridors);
+                           }),
+                 "the run did not go on");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !noticeShown(x.shot(), 1); }),
+                 "the notice stayed");
+
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        const QImage stopped = settled(x, drawing);
+        // A fixed wait, to show that nothing more happens: the run would draw a corridor every
+        // half a second.
+        QTest::qWait(1500);
+        const QImage later = x.shot();
+        x.keep(later, QStringLiteral("run-keys-stopped-from-the-%1").arg(tag));
+        QCOMPARE(later.copy(drawing), stopped.copy(drawing));
+        QCOMPARE(countIn(later, globalVectorCaption, isInk), 0);
+        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+        // Esc stopped the run and was not kept for later, when it would close the help.
+        if (fromHelp)
+            QCOMPARE(helpWindow(x), help);
     }
 };
 
