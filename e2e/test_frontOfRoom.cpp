@@ -304,6 +304,75 @@ class FrontOfRoomEndToEnd : public QObject {
                                 .arg(shown->mismatches)
                                 .arg(shown->runnerUp)));
     }
+
+    // Twenty quick runs with no kinks land on one marker: its tooltip names the latest 15 and
+    // counts the 5 before them, "… a dalších 5 běhů" (the fewest runs that give that line).
+    void aTooltipNamesTheLatestRunsAndCountsTheRest() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        const QRect onePath(24, 32, 33, 13);
+        QVERIFY2(x.click(op0z.center()) && x.click(onePath.center()), qPrintable(x.error()));
+        // A quick run ends before a screenshot could see it. Tab, held during the run and applied
+        // after it, moves the focus away from the option "1" and Shift+Tab back: the run has
+        // ended when the focus has moved.
+        const QRect options(16, 16, 305, 73);
+        QImage idle = waitForStill(x, 500);
+        const QImage onOption = idle.copy(options);
+        QImage away;
+        constexpr int runs = 20;
+        for (int run = 1; run <= runs; ++run) {
+            const bool tab = run % 2 == 1;
+            QVERIFY2(x.xdotool({QStringLiteral("key"), QStringLiteral("Next"),
+                                tab ? QStringLiteral("Tab") : QStringLiteral("shift+Tab")}),
+                     qPrintable(x.error()));
+            const QImage before = idle.copy(options);
+            idle = waitForChange(x, idle, options);
+            const QImage now = idle.copy(options);
+            QVERIFY2(now != before, qPrintable(QStringLiteral("run %1 did not end").arg(run)));
+            if (away.isNull())
+                away = now;
+            QVERIFY2(now == (tab ? away : onOption),
+                     qPrintable(QStringLiteral("the focus went astray after run %1").arg(run)));
+        }
+        const QImage tip = tooltipAt(x, QPoint(550, 240), QStringLiteral("tooltip-of-20-runs"));
+        QVERIFY2(!tip.isNull(), "no tooltip on the marker");
+        // Its lines of text: runs of pixel rows with ink inside the frame, an accent a pixel or
+        // two above its letter counted with it. 16: the count and the latest 15 runs.
+        std::vector<QRect> lines;
+        const QRect inside = tip.rect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (countIn(tip, QRect(inside.left(), y, inside.width(), 1), isInk) == 0)
+                continue;
+            if (!lines.empty() && lines.back().bottom() >= y - 3)
+                lines.back().setBottom(y);
+            else
+                lines.emplace_back(0, y, tip.width(), 1);
+        }
+        QCOMPARE(lines.size(), size_t(16));
+        // Read the first line among the counts, and the last among the runs.
+        const auto lineRead = [&](const QRect& band, const QString& pattern) -> int {
+            const QImage line = tip.copy(band);
+            const auto where = shownText::bestMatch(line, {pattern.arg(runs)}, tipFont());
+            if (!where)
+                return 0;
+            QStringList candidates;
+            for (int n = 1; n <= runs + 5; ++n)
+                candidates << pattern.arg(n);
+            const auto match = shownText::bestMatch(line, candidates, tipFont(),
+                                                    QRect(where->at - QPoint(1, 1), QSize(3, 3)));
+            if (!match || match->mismatches >= match->runnerUp)
+                return 0;
+            qInfo("the tooltip reads \"%s\" (off by %d, the next best by %d)",
+                  qPrintable(candidates[match->index]), match->mismatches, match->runnerUp);
+            return match->index + 1;
+        };
+        const QRect firstLine = lines.front().adjusted(0, -4, 0, 4);
+        const QRect lastLine = lines.back().adjusted(0, -4, 0, 4);
+        QCOMPARE(lineRead(firstLine, QStringLiteral("… a dalších %1 běhů")), runs - 15);
+        QCOMPARE(
+            lineRead(lastLine, QStringLiteral("Běh %1: 0 zlomů, 1 trasa, modré světlo, poměr 1")),
+            runs);
+    }
 };
 
 int main(int argc, char* argv[]) {
