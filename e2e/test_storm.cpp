@@ -44,6 +44,9 @@ const QPoint options[] = {
 const QPoint leftArrow(455, 32);
 const QPoint rightArrow(562, 32);
 const QPoint thumbAtStart(470, 32);
+// How far the slowdown's thumb is dragged before the run: a run of some ten seconds, which
+// holds a storm even when a loaded machine plays it slowly.
+constexpr int thumbDrag = 16;
 const QPoint startButton(672, 24);
 // The text cursor blinks in the frequency box: its pixels are compared through the state file.
 const QRect frequencyBox(399, 55, 27, 13);
@@ -195,16 +198,26 @@ bool isWhereAWindowStands(const QString& line) {
 }
 
 // The program's other windows (a dialog left open) are compared through the state, where their
-// texts stand; their pixels hold the time of day (the suggested file name).
-QImage withoutOtherWindows(QImage shot, const QStringList& state, QPoint clientOrigin) {
+// texts stand; their pixels hold the time of day (the suggested file name). Where they stand, in
+// the shot's pixels, widened by the window manager's frame: a window the window manager has not
+// framed yet tells its area without it.
+QList<QRect> otherWindowAreas(const QStringList& state, QPoint clientOrigin) {
+    QList<QRect> areas;
     for (const QString& line : state) {
         if (!isWhereAWindowStands(line) || line.contains(QStringLiteral(" frmLumiweave ")))
             continue;
         const QStringList at = line.section(QStringLiteral(" at "), -1).split(' ');
-        if (at.size() != 4)
-            continue;
-        const QRect area(at[0].toInt(), at[1].toInt(), at[2].toInt(), at[3].toInt());
-        const QRect inShot = area.translated(-clientOrigin).intersected(shot.rect());
+        if (at.size() == 4)
+            areas << QRect(at[0].toInt(), at[1].toInt(), at[2].toInt(), at[3].toInt())
+                         .translated(-clientOrigin)
+                         .adjusted(-8, -32, 8, 8);
+    }
+    return areas;
+}
+
+QImage without(QImage shot, const QList<QRect>& areas) {
+    for (const QRect& area : areas) {
+        const QRect inShot = area.intersected(shot.rect());
         for (int y = inShot.top(); y <= inShot.bottom(); ++y)
             for (int x = inShot.left(); x <= inShot.right(); ++x)
                 shot.setPixel(x, y, 0);
@@ -215,6 +228,7 @@ QImage withoutOtherWindows(QImage shot, const QStringList& state, QPoint clientO
 struct Seen {
     QStringList state;
     QImage shot;
+    QList<QRect> otherWindows;
     QString error;
 };
 
@@ -239,7 +253,8 @@ Seen settledState(XSession& x, const QString& file) {
     if (!settled)
         seen.error = QStringLiteral("the window never settled; last state: ") + last.join("; ");
     seen.state = last;
-    seen.shot = withoutOtherWindows(lastShot, last, x.clientArea().topLeft());
+    seen.shot = lastShot;
+    seen.otherWindows = otherWindowAreas(last, x.clientArea().topLeft());
     return seen;
 }
 
@@ -247,10 +262,9 @@ bool launch(XSession& x, const QString& stateFile, const QString& home) {
     x.setProgramVariable(QStringLiteral("HOME"), home);
     return x.startServer(screenSize) && x.startWindowManager() &&
            x.launchProgram(true, {QStringLiteral("--state-file"), stateFile}) &&
-           // A run of several seconds: the storm fits into it.
            x.xdotool(onScreen(x, {"mousemove", at(thumbAtStart), "mousedown", "1", "sleep", "0.1",
-                                  "mousemove", at(thumbAtStart + QPoint(10, 0)), "sleep", "0.1",
-                                  "mouseup", "1", "sleep", "0.3"}));
+                                  "mousemove", at(thumbAtStart + QPoint(thumbDrag, 0)), "sleep",
+                                  "0.1", "mouseup", "1", "sleep", "0.3"}));
 }
 
 const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.4",
@@ -262,7 +276,7 @@ Seen playDuringARun(const Storm& storm, const QString& folder, bool* fitted) {
     XSession x;
     const QString file = folder + QStringLiteral("/during.state");
     if (!launch(x, file, folder))
-        return {{}, {}, x.error()};
+        return {{}, {}, {}, x.error()};
     x.xdotool(onScreen(x, QStringList{"mousemove", at(startButton), "click", "1", "sleep", "0.3"} +
                               storm.words));
     // Whether the run was still drawing when the storm ended.
@@ -280,7 +294,7 @@ Seen playAfterTheRun(const Storm& storm, const QString& folder) {
     XSession x;
     const QString file = folder + QStringLiteral("/after.state");
     if (!launch(x, file, folder))
-        return {{}, {}, x.error()};
+        return {{}, {}, {}, x.error()};
     x.xdotool(onScreen(x, {"mousemove", at(startButton), "click", "1", "sleep", "0.3"}));
     const Seen done = settledState(x, file);
     if (!done.error.isEmpty())
@@ -292,8 +306,9 @@ Seen playAfterTheRun(const Storm& storm, const QString& folder) {
 
 QString script(const Storm& storm) {
     return QStringLiteral("seed %1; in client-area points (@x,y), after the slowdown's thumb is "
-                          "dragged 10 px right and Start is clicked:\nxdotool %2")
+                          "dragged %2 px right and Start is clicked:\nxdotool %3")
         .arg(storm.seed)
+        .arg(thumbDrag)
         .arg(storm.steps.join(QStringLiteral(" \\\n  ")));
 }
 
@@ -328,12 +343,16 @@ class StormEndToEnd : public QObject {
         for (const QString& line : idle.state)
             if (!held.state.contains(line) && !isWhereAWindowStands(line))
                 differences << QStringLiteral("at the idle window only: ") + line;
-        if (held.shot != idle.shot) {
+        // A window may stand elsewhere in the two plays: where it stands in either is left out.
+        const QList<QRect> others = held.otherWindows + idle.otherWindows;
+        const QImage heldShot = without(held.shot, others);
+        const QImage idleShot = without(idle.shot, others);
+        if (heldShot != idleShot) {
             differences
                 << QStringLiteral("the screenshots differ (kept as storm-%1-*.png)").arg(seed);
             QDir(QStringLiteral(SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
-            held.shot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-during.png").arg(seed));
-            idle.shot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-after.png").arg(seed));
+            heldShot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-during.png").arg(seed));
+            idleShot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-after.png").arg(seed));
         }
         QVERIFY2(differences.isEmpty(),
                  qPrintable(differences.join('\n') + QStringLiteral("\n") + script(storm)));
