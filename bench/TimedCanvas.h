@@ -3,15 +3,13 @@
 #pragma once
 
 #include "ForwardingCanvas.h"
+#include "steadyClock.h"
 
-#include <chrono>
 #include <vector>
 
 // Forwards every call to another canvas and notes when each line or circle was finished.
 class TimedCanvas final : public ForwardingCanvas {
   public:
-    using Clock = std::chrono::steady_clock;
-
     explicit TimedCanvas(Canvas& target) : ForwardingCanvas{&target} { stamps.reserve(1 << 20); }
 
     std::vector<Clock::time_point> stamps;

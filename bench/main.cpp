@@ -20,6 +20,7 @@
 #include "run/runPathSum.h"
 #include "run/sampleCorridors.h"
 #include "startUp.h"
+#include "steadyClock.h"
 #include "surface/controlNames.h"
 
 #include <QCommandLineParser>
@@ -37,12 +38,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The processor time this thread has used: on a machine shared with other work it grows with the
 // run's own work only, where the wall clock also counts the time others were served.

@@ -2,21 +2,16 @@
 
 #include "startUp.h"
 
+#include "steadyClock.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
-#include <chrono>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A small grab costs a fraction of a millisecond, so polling it hardly delays the program.
 QImage corner() {

@@ -29,7 +29,9 @@
 namespace {
 
 constexpr QSize screenSize(1920, 1080);
-constexpr int runTimeoutMs = 120000;
+// How long a play may take to settle: a run of some ten seconds and the input held during it. Qt
+// Test ends a row after 300 s, and a row waits for four settled states.
+constexpr int runTimeoutMs = 60000;
 
 int seedCount = 3;
 int firstSeed = 1;
@@ -137,8 +139,10 @@ Storm makeStorm(int seed) {
             step << "key"
                  << "F1";
             helpOpen = true;
-        } else {
-            // The lesson menu, closed by a click on an option soon after.
+        } else if (!dialogOpen) {
+            // The lesson menu, closed by a click on an option soon after. Not after Ctrl+S: during
+            // a run the right button opens the menu at once, before the held Ctrl+S has opened
+            // its dialog, which at the idle window blocks the click.
             step << "mousemove" << at(QPoint(dice.between(20, 450), dice.between(300, 600)))
                  << "click"
                  << "3"
@@ -148,6 +152,9 @@ Storm makeStorm(int seed) {
                  << "sleep"
                  << "0.05"
                  << "click"
+                 << "1";
+        } else {
+            step << "mousemove" << at(option()) << "click"
                  << "1";
         }
         step << "sleep" << QStringLiteral("0.%1").arg(dice.between(5, 30), 2, 10, QChar('0'));

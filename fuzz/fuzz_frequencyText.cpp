@@ -4,9 +4,7 @@
 // with no kinks and one path per corridor is made with it. A finding is a crash, a sanitizer
 // report, or a broken promise checked below. The typed texts the tests know are in
 // tests/run/test_typedFrequency.cpp.
-#include "RunHarness.h"
-#include "run/dispersion.h"
-#include "run/frequency.h"
+#include "runPromises.h"
 #include "surface/numberText.h"
 
 #include <QLocale>
@@ -18,17 +16,14 @@
 
 namespace {
 
-void require(bool holds, const char* promise, const QString& text) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s (text \"%s\")\n", promise, qPrintable(text));
+[[noreturn]] void broken(const QString& promise, const QString& text) {
+    std::fprintf(stderr, "broken: %s (text \"%s\")\n", qPrintable(promise), qPrintable(text));
     std::abort();
 }
 
-// What realText writes: reading it back and writing it again gives the same text.
-bool writtenNumber(const QString& text) {
-    const double value = textToNumber(text);
-    return std::isfinite(value) && realText(value) == text;
+void require(bool holds, const char* promise, const QString& text) {
+    if (!holds)
+        broken(QString::fromLatin1(promise), text);
 }
 
 } // namespace
@@ -57,15 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.controls.selected = {ctl::op0z, ctl::op1, ctl::opModry};
     run.run();
 
-    require(run.canvas.allFinite(), "lines and circles have finite coordinates", text);
-    require(run.controls.positionsFinite(), "labels go to finite places", text);
-    for (const QString& length : run.controls.textHistory.value(ctl::nHorizDelka))
-        require(writtenNumber(length), "nHorizDelka holds a number", text);
-    const QString ratio = run.controls.texts.value(ctl::nPomer);
-    if (classifyFrequency(text) == Light::Other)
-        require(ratio == ratioText(std::nullopt), "a typed frequency leaves no ratio", text);
-    else
-        require(writtenNumber(ratio) && textToNumber(ratio) >= 1,
-                "nPomer holds a ratio of 1 or more", text);
+    if (const std::optional<QString> promise = brokenPromise(run, text))
+        broken(*promise, text);
     return 0;
 }

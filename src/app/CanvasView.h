@@ -14,6 +14,8 @@
 // drawing is put on the screen at intervals paced by what presenting costs (presentPacing.h),
 // rather than once per primitive.
 class CanvasView final : public QWidget {
+    Q_OBJECT
+
   public:
     CanvasView(RasterCanvas& canvas, QWidget* parent);
 

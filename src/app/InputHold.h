@@ -27,6 +27,8 @@ class QWindow;
 // repeats as long as it was held. Window-system requests (repaints, the close button) are never
 // held.
 class InputHold final : public QObject {
+    Q_OBJECT
+
   public:
     enum class Verdict {
         Hold, // applied after the run
@@ -49,7 +51,6 @@ class InputHold final : public QObject {
     void apply();
     // Stops holding and forgets what is held.
     void discard();
-    bool holding() const { return holding_; }
     bool applying() const { return applying_ > 0; }
 
   protected:

@@ -141,10 +141,8 @@ void Window::connectHandlers() {
     const auto onClick = [this](const char* name, auto handler) {
         connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, handler);
     };
-    const char* kinkOptions[] = {ctl::op0z, ctl::op1z, ctl::op2z, ctl::op3z, ctl::op4z,
-                                 ctl::op5z, ctl::op6z, ctl::op7z, ctl::op8z};
     for (int kinks = 0; kinks <= 8; ++kinks)
-        onClick(kinkOptions[kinks], [this, kinks] { onKinkOptionClick(controls_, kinks); });
+        onClick(ctl::kinkOptions[kinks], [this, kinks] { onKinkOptionClick(controls_, kinks); });
     const std::pair<const char*, int> pathOptions[] = {{ctl::op1, 1},   {ctl::op5, 5},
                                                        {ctl::op10, 10}, {ctl::op20, 20},
                                                        {ctl::op50, 50}, {ctl::op100, 100}};

@@ -20,6 +20,8 @@
 
 // The program's one window, frmLumiweave: the canvas, the controls on it and their handlers.
 class Window final : public QWidget, private RunObserver {
+    Q_OBJECT
+
   public:
     Window();
     ~Window() override;

@@ -14,6 +14,8 @@ namespace {
 // Watches the X11 events for the destruction of one window. A child of the window: it goes
 // with it.
 class DestroyWatch final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
   public:
     explicit DestroyWatch(QWidget& window) : QObject(&window), window_(&window) {}
 
@@ -43,3 +45,5 @@ void closeWhenDestroyedByOthers(QWidget& window) {
         return;
     QCoreApplication::instance()->installNativeEventFilter(new DestroyWatch(window));
 }
+
+#include "destroyedWindow.moc"

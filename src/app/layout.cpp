@@ -168,6 +168,8 @@ QFont fontOf(const FontChoice& design) {
 // first painted, at the device pixels of its screen: the box is hidden at start-up, and drawing
 // its glyphs then would only delay the window (by about 6 ms).
 class AxisCaptionBox final : public QLabel {
+    Q_OBJECT
+
   public:
     using QLabel::QLabel;
 
@@ -299,3 +301,5 @@ void buildControls(QWidget& window) {
         previous = widget;
     }
 }
+
+#include "layout.moc"

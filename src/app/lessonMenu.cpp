@@ -18,6 +18,8 @@
 namespace {
 
 class LessonMenu final : public QObject {
+    Q_OBJECT
+
   public:
     explicit LessonMenu(Window& window) : QObject(&window), window_(window) {
         menu_ = new QMenu(&window);
@@ -145,3 +147,5 @@ class LessonMenu final : public QObject {
 void installLessonMenu(Window& window) {
     new LessonMenu(window);
 }
+
+#include "lessonMenu.moc"

@@ -22,6 +22,8 @@ QString earlierRuns(int count) {
 }
 
 class MarkerTooltips final : public QObject {
+    Q_OBJECT
+
   public:
     explicit MarkerTooltips(Window& window) : QObject(&window), window_(window) {}
 
@@ -64,3 +66,5 @@ QString markerTooltipText(const std::vector<MarkerRecord>& runs) {
 void installMarkerTooltips(Window& window) {
     window.installEventFilter(new MarkerTooltips(window));
 }
+
+#include "markerTooltips.moc"

@@ -10,6 +10,8 @@
 namespace {
 
 class ReturnPresses final : public QObject {
+    Q_OBJECT
+
   public:
     using QObject::QObject;
 
@@ -37,3 +39,5 @@ void pressButtonsWithReturn(QWidget& window) {
     for (const char* name : {ctl::cmdStart, ctl::cmdKonec})
         window.findChild<QPushButton*>(QString::fromUtf8(name))->installEventFilter(filter);
 }
+
+#include "returnPressesButtons.moc"

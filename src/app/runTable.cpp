@@ -30,6 +30,8 @@ const QString csvTitle = QStringLiteral("Uložit jako CSV");
 // Qt's table copies only the current cell on Ctrl+C; here it copies rows. The window's own Ctrl+C
 // and Ctrl+S (the picture) reach into this window too: the table takes its keys first.
 class RunTableView final : public QTableView {
+    Q_OBJECT
+
   public:
     std::function<void()> copyRows;
     std::function<void()> saveCsv;
@@ -62,6 +64,8 @@ class RunTableView final : public QTableView {
 };
 
 class RunTable final : public QWidget {
+    Q_OBJECT
+
   public:
     explicit RunTable(Window& window) : QWidget(&window, Qt::Dialog), window_(window) {
         // A dialog's window stays above the lesson's window while the teacher works there.
@@ -219,3 +223,5 @@ QString writeCsv(const QString& text, const QString& path) {
         return file.errorString();
     return {};
 }
+
+#include "runTable.moc"

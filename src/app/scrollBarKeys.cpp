@@ -8,6 +8,8 @@
 namespace {
 
 class ClassicScrollKeys final : public QObject {
+    Q_OBJECT
+
   public:
     explicit ClassicScrollKeys(QScrollBar& bar) : QObject(&bar), bar_(bar) {}
 
@@ -51,3 +53,5 @@ class ClassicScrollKeys final : public QObject {
 void useClassicScrollKeys(QScrollBar& bar) {
     bar.installEventFilter(new ClassicScrollKeys(bar));
 }
+
+#include "scrollBarKeys.moc"

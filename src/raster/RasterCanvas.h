@@ -34,7 +34,6 @@ class RasterCanvas final : public Canvas {
     void setFillStyle(FillStyle style) override;
     void setFillColor(Colour colour) override;
 
-    Unit unit() const { return unit_; }
     // Pixels a unit of the current coordinates covers: 1 for pixels, 1/15 for twips.
     double pixelsPerUnit() const;
 

@@ -25,6 +25,8 @@ inline constexpr const char* op5z = "op5z";
 inline constexpr const char* op6z = "op6z";
 inline constexpr const char* op7z = "op7z";
 inline constexpr const char* op8z = "op8z";
+// The kink options, by the number of kinks each chooses.
+inline constexpr const char* kinkOptions[] = {op0z, op1z, op2z, op3z, op4z, op5z, op6z, op7z, op8z};
 inline constexpr const char* frmKmitocet = "frmKmitočet";
 inline constexpr const char* opCerveny = "opčervený";
 inline constexpr const char* opModry = "opModrý";

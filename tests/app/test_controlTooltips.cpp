@@ -2,27 +2,11 @@
 
 #include "app/Window.h"
 #include "surface/controlNames.h"
+#include "tooltips.h"
 #include "windowTesting.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QTest>
-#include <QToolTip>
-
-namespace {
-
-// The tip shown when the pointer rests on the middle of control.
-QString tipOver(QWidget& control) {
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-        return QStringLiteral("the last tip did not go");
-    const QPoint middle = control.rect().center();
-    QHelpEvent event(QEvent::ToolTip, middle, control.mapToGlobal(middle));
-    QApplication::sendEvent(&control, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-} // namespace
 
 class ControlTooltipsTest : public QObject {
     Q_OBJECT
@@ -64,7 +48,7 @@ class ControlTooltipsTest : public QObject {
         QVERIFY(showActiveAndWait(window));
         auto* control = window.findChild<QWidget*>(hovered);
         QVERIFY(control);
-        const QString tip = tipOver(*control);
+        const QString tip = tooltipAt(*control, control->rect().center());
         QCOMPARE(tip, window.findChild<QWidget*>(tipOf)->toolTip());
         for (const QString& mention : mentions)
             QVERIFY2(tip.contains(mention), qPrintable(tip));

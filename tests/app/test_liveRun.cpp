@@ -3,25 +3,17 @@
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
 #include "app/Window.h"
-#include "run/busyWork.h"
 #include "surface/controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTest>
-#include <QThread>
 #include <vector>
 
 namespace {
 
 using Call = RecordingCanvas::Call;
-
-// How many lines and circles a recording canvas holds.
-int primitives(const RecordingCanvas& recording) {
-    return static_cast<int>(recording.lines().size() + recording.circles().size());
-}
 
 } // namespace
 
@@ -125,7 +117,7 @@ class LiveRunTest : public QObject {
         int delays = 0;
         window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {
             if (++delays == 3) {
-                primitivesAtClose = primitives(recording);
+                primitivesAtClose = recording.primitives();
                 window.close(); // as the close button asks
             }
             serve();
@@ -133,39 +125,7 @@ class LiveRunTest : public QObject {
         QVERIFY(!window.isVisible());
         QVERIFY(!window.runInProgress());
         QCOMPARE(delays, 3);
-        QCOMPARE(primitives(recording), primitivesAtClose);
-    }
-
-    void longDelaysServeTheWindowAboutOnceAFrame() {
-        // 100000 steps of 250 ns are 25 ms: served between slices of about 8 ms.
-        int served = 0;
-        busyWork(100000, [&] {
-            ++served;
-            return std::chrono::nanoseconds{0};
-        });
-        QCOMPARE(served, 3);
-        served = 0;
-        busyWork(10, [&] {
-            ++served;
-            return std::chrono::nanoseconds{0};
-        });
-        QCOMPARE(served, 0);
-    }
-
-    void aPausedDelayResumesWithTheTimeItHadLeft() {
-        // 100000 steps are 25 ms; the run stands paused for 60 ms after the first slice. The
-        // delay does not count the pause, so the whole takes at least 85 ms.
-        bool paused = false;
-        QElapsedTimer timer;
-        timer.start();
-        busyWork(100000, [&] {
-            if (paused)
-                return std::chrono::nanoseconds{0};
-            paused = true;
-            QThread::msleep(60);
-            return std::chrono::nanoseconds{std::chrono::milliseconds(60)};
-        });
-        QVERIFY2(timer.elapsed() >= 85, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(recording.primitives(), primitivesAtClose);
     }
 };
 

@@ -6,14 +6,13 @@
 #include "app/newLesson.h"
 #include "support/FakeControls.h"
 #include "surface/controlNames.h"
+#include "tooltips.h"
 #include "windowTesting.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
-#include <QToolTip>
 
 namespace {
 
@@ -34,17 +33,6 @@ void runWith(Window& window, const char* kinks, const char* light) {
     window.controls().select(kinks);
     window.controls().select(light);
     window.runOn(window.canvas(), {});
-}
-
-// What the window shows when the pointer rests at point: the tooltip's text, or nothing.
-QString tooltipAt(Window& window, QPoint point) {
-    // A tip fades out a little after it is told to hide.
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-        return QStringLiteral("the last tip did not go");
-    QHelpEvent event(QEvent::ToolTip, point, window.mapToGlobal(point));
-    QApplication::sendEvent(&window, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QPoint centreOf(const MarkerRecord& record) {

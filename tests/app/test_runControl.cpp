@@ -44,10 +44,6 @@ bool selected(Window& window, const char* name) {
     return window.findChild<QRadioButton*>(name)->isChecked();
 }
 
-int primitives(const RecordingCanvas& recording) {
-    return static_cast<int>(recording.lines().size() + recording.circles().size());
-}
-
 // A window with 1 path per corridor and no kinks, so that a run is short.
 [[nodiscard]] bool showShortRun(Window& window) {
     if (!showAndWait(window))
@@ -188,13 +184,13 @@ class RunControlTest : public QObject {
             if (++delays == 3) {
                 click(window, ctl::op2z); // before the Esc: applied after the run
                 key(window, Qt::Key_Escape);
-                primitivesAtEsc = primitives(recording);
+                primitivesAtEsc = recording.primitives();
             }
             serve();
         });
         QCOMPARE(delays, 3);
         QVERIFY(!window.runInProgress());
-        QCOMPARE(primitives(recording), primitivesAtEsc);
+        QCOMPARE(recording.primitives(), primitivesAtEsc);
         // No ratio, no marker, no captions.
         QCOMPARE(window.controls().getText(ctl::nPomer), ratioBefore);
         QVERIFY(!window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
@@ -230,11 +226,11 @@ class RunControlTest : public QObject {
         window.runOn(canvas, [&](std::int64_t, const BetweenSlices& serve) {
             if (++delays == 2) {
                 key(window, pauseKey);
-                const int atPause = primitives(recording);
+                const int atPause = recording.primitives();
                 QTimer::singleShot(150, &window, [&, atPause] {
                     pausedSeen = window.runPaused();
                     titleWhilePaused = window.windowTitle();
-                    primitivesWhilePaused = primitives(recording) - atPause;
+                    primitivesWhilePaused = recording.primitives() - atPause;
                     click(window, ctl::op5z); // held while paused too
                     key(window, pauseKey);
                 });

@@ -11,6 +11,7 @@
 #include "run/chainOrigin.h"
 #include "run/dispersion.h"
 #include "run/frequency.h"
+#include "runPromises.h"
 #include "surface/colours.h"
 #include "surface/numberText.h"
 
@@ -33,19 +34,13 @@ struct TypedText {
     double readsAs; // the number the corridor arrows turn by
 };
 
-const char* kinkOption(int kinks) {
-    const char* options[] = {ctl::op0z, ctl::op1z, ctl::op2z, ctl::op3z, ctl::op4z,
-                             ctl::op5z, ctl::op6z, ctl::op7z, ctl::op8z};
-    return options[kinks];
-}
-
 // One path per corridor, on a raster canvas beside the recording one, with the option buttons
 // that match the texts.
 struct TypedRun : RunHarness {
     TypedRun(int kinks, const QString& frequencyText)
         : RunHarness(wholeText(kinks), wholeText(1), frequencyText, wholeText(1), &raster) {
         random.setScript({0.13f, 0.71f, 0.42f, 0.88f, 0.05f, 0.57f, 0.36f});
-        controls.selected = {kinkOption(kinks), ctl::op1, ctl::opModry};
+        controls.selected = {ctl::kinkOptions[kinks], ctl::op1, ctl::opModry};
         run();
     }
     std::int64_t delaySteps() const {
@@ -118,12 +113,6 @@ QStringList drawnAsUsual(const std::vector<Call>& calls, Point chainStart, int& 
     return result;
 }
 
-// A number as realText wrote it reads back to the same text.
-bool readableFinite(const QString& text) {
-    const double value = textToNumber(text);
-    return std::isfinite(value) && realText(value) == text;
-}
-
 } // namespace
 
 class TypedFrequencyTest : public QObject {
@@ -186,10 +175,8 @@ class TypedFrequencyTest : public QObject {
         const TypedRun typed(kinks, text);
         const TypedRun usual(kinks, wholeText(1));
 
-        QVERIFY2(typed.canvas.allFinite(), "a coordinate or radius that is no finite number");
-        QVERIFY(typed.controls.positionsFinite());
-        for (const QString& written : typed.controls.textHistory.value(ctl::nHorizDelka))
-            QVERIFY2(readableFinite(written), qPrintable(written));
+        const std::optional<QString> broken = brokenPromise(typed, text);
+        QVERIFY2(!broken, qPrintable(broken.value_or(QString())));
         QCOMPARE(typed.controls.textHistory.value(ctl::nPomer), QStringList{ratioText({})});
 
         // The global chain has no arrow: its resultant is a point at the table's origin, or at

@@ -4,6 +4,7 @@
 
 #include "surface/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -57,6 +58,12 @@ class RecordingCanvas final : public Canvas {
     const State& state() const { return state_; }
     void clear() { calls.clear(); }
 
+    // How many lines and circles it holds.
+    int primitives() const {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const Call& c) {
+            return c.op == Op::DrawLine || c.op == Op::DrawCircle;
+        }));
+    }
     std::vector<Call> lines() const { return only(Op::DrawLine); }
     std::vector<Call> circles() const { return only(Op::DrawCircle); }
     std::vector<Call> only(Op op) const {
