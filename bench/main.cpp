@@ -11,17 +11,17 @@
 // a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'), which the machine's
 // load does not change; BENCHMARKS.md has the command.
 #include "TimedCanvas.h"
-#include "app/Window.h"
-#include "app/WindowControls.h"
-#include "app/classicLook.h"
-#include "app/startApplication.h"
-#include "raster/RasterCanvas.h"
-#include "run/busyWork.h"
-#include "run/runPathSum.h"
-#include "run/sampleCorridors.h"
+#include "window/Window.h"
+#include "window/WindowControls.h"
+#include "startup/classicLook.h"
+#include "startup/startApplication.h"
+#include "RasterCanvas.h"
+#include "busyWork.h"
+#include "runPathSum.h"
+#include "sampleCorridors.h"
 #include "startUp.h"
 #include "steadyClock.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

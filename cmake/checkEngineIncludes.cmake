@@ -1,11 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DQT_CORE_DIR=<QtCore header folder> -DSOURCES=<files> -P checkEngineIncludes.cmake
-# Fails when one of the engine's sources includes a Qt header that Qt Core does not provide, even
-# by a path such as <QtGui/QPainter> that the compiler would find, or one of the program's headers
-# from the raster canvas or the window (src/raster, src/app), which the engine's include path
-# reaches as well.
+# cmake -DQT_CORE_DIR=<QtCore header folder> -DENGINE_DIRS=<folders> -P checkEngineIncludes.cmake
+# Reads every source and header in the engine's folders, whether a target lists it or not, and
+# fails when one includes a Qt header that Qt Core does not provide, even by a path such as
+# <QtGui/QPainter> that the compiler would find through Qt Core's include folder, or names in
+# quotes a file that is not in the engine's folders. The compiler stops such a quoted include in
+# whatever it compiles (each library exports only its own folder); this also reads what it does
+# not compile.
+set(sources "")
+foreach(dir ${ENGINE_DIRS})
+    file(GLOB_RECURSE found LIST_DIRECTORIES false "${dir}/*.h" "${dir}/*.cpp")
+    list(APPEND sources ${found})
+endforeach()
+if(NOT sources)
+    message(FATAL_ERROR "No sources in the engine's folders: ${ENGINE_DIRS}")
+endif()
 set(outside "")
-foreach(source ${SOURCES})
+foreach(source ${sources})
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
     foreach(line ${includes})
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" header "${line}")
@@ -14,14 +24,24 @@ foreach(source ${SOURCES})
             list(APPEND outside "${source}: <${header}>")
         endif()
     endforeach()
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(app|raster)/")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(own_dir "${source}" DIRECTORY)
     foreach(line ${includes})
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]*\").*" "\\1" header "${line}")
-        list(APPEND outside "${source}: ${header}")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+        set(found FALSE)
+        foreach(dir ${own_dir} ${ENGINE_DIRS})
+            if(EXISTS "${dir}/${header}")
+                set(found TRUE)
+            endif()
+        endforeach()
+        if(NOT found)
+            list(APPEND outside "${source}: \"${header}\"")
+        endif()
     endforeach()
 endforeach()
 if(outside)
     list(JOIN outside "\n  " lines)
     message(FATAL_ERROR "Headers outside Qt Core and the engine in the engine:\n  ${lines}")
 endif()
-message(STATUS "The engine includes Qt Core and its own headers only")
+list(LENGTH sources count)
+message(STATUS "The engine's ${count} files include Qt Core and its own headers only")

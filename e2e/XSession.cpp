@@ -2,13 +2,15 @@
 
 #include "XSession.h"
 
+#include "waits.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
+#include <csignal>
 
 namespace {
 
@@ -23,35 +25,14 @@ int fieldOf(const QString& info, const QString& label) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The client area xwininfo reports, at its true place under a reparenting window manager.
+QRect areaOf(const QString& info) {
+    return QRect(fieldOf(info, QStringLiteral("Absolute upper-left X")),
+                 fieldOf(info, QStringLiteral("Absolute upper-left Y")),
+                 fieldOf(info, QStringLiteral("Width")), fieldOf(info, QStringLiteral("Height")));
+}
+
 } // namespace
-
-bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor) {
-    QElapsedTimer timer;
-    timer.start();
-    while (true) {
-        if (waitFor())
-            return true;
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-}
-
-QImage settled(XSession& x, const QRect& where) {
-    QImage previous = x.shot(), now;
-    waitUntil(changeTimeoutMs, [&] {
-        now = x.shot();
-        const bool still = now.copy(where) == previous.copy(where);
-        previous = now;
-        return still;
-    });
-    return now;
-}
-
-QImage waitForChange(XSession& x, const QImage& before, const QRect& where) {
-    waitUntil(changeTimeoutMs, [&] { return x.shot().copy(where) != before.copy(where); });
-    return settled(x, where);
-}
 
 XSession::XSession() = default;
 
@@ -61,12 +42,33 @@ XSession::~XSession() {
     stop(windowManager_);
     stop(server_);
     QFile::remove(errorFile());
+    QFile::remove(stateFile());
 }
 
 QString XSession::errorFile() const {
     return QDir::temp().filePath(QStringLiteral("lumiweave-e2e-%1-%2.err")
                                      .arg(QCoreApplication::applicationPid())
                                      .arg(reinterpret_cast<quintptr>(this)));
+}
+
+QString XSession::stateFile() const {
+    return QDir::temp().filePath(QStringLiteral("lumiweave-e2e-%1-%2.state")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(reinterpret_cast<quintptr>(this)));
+}
+
+std::optional<QStringList> XSession::programState() {
+    QFile::remove(stateFile());
+    const qint64 pid = programId();
+    if (pid == 0 || ::kill(pid_t(pid), SIGUSR1) != 0)
+        return std::nullopt;
+    // The program writes the whole file under another name and then renames it.
+    if (!waitUntil(windowTimeoutMs, [&] { return QFile::exists(stateFile()); }))
+        return std::nullopt;
+    QFile file(stateFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 QString XSession::programErrors() const {
@@ -210,10 +212,7 @@ bool XSession::findWindow(int timeoutMs, bool expectMaximised) {
             const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
             if (!info || !info->contains(QStringLiteral("IsViewable")))
                 continue;
-            const QRect area(fieldOf(*info, QStringLiteral("Absolute upper-left X")),
-                             fieldOf(*info, QStringLiteral("Absolute upper-left Y")),
-                             fieldOf(*info, QStringLiteral("Width")),
-                             fieldOf(*info, QStringLiteral("Height")));
+            const QRect area = areaOf(*info);
             lastSeen = QStringLiteral("a window at %1,%2 of %3 x %4")
                            .arg(area.x())
                            .arg(area.y())
@@ -248,7 +247,8 @@ bool XSession::launchProgram(bool expectMaximised, const QStringList& arguments)
         program_->setProcessEnvironment(environment);
         program_->setStandardOutputFile(QProcess::nullDevice());
         program_->setStandardErrorFile(errorFile());
-        program_->start(QStringLiteral(LUMIWEAVE_BINARY), arguments);
+        program_->start(QStringLiteral(LUMIWEAVE_BINARY),
+                        arguments + QStringList{QStringLiteral("--state-file"), stateFile()});
         if (!program_->waitForStarted(serverTimeoutMs))
             return fail(QStringLiteral("%1 did not start").arg(LUMIWEAVE_BINARY));
         if (!findWindow(windowTimeoutMs, expectMaximised)) {
@@ -319,12 +319,26 @@ void XSession::keep(const QImage& image, const QString& name) const {
     image.save(folder.filePath(name + QStringLiteral(".png")));
 }
 
-bool XSession::click(QPoint clientPoint) {
+bool XSession::moveTo(QPoint clientPoint) {
     const QPoint at = client_.topLeft() + clientPoint;
-    if (!run(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}))
-        return fail(QStringLiteral("xdotool could not click at %1,%2").arg(at.x()).arg(at.y()));
+    // xdotool's --sync waits for the pointer to move, which it never does when it is there.
+    const auto location = run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")});
+    if (location && location->startsWith(QStringLiteral("x:%1 y:%2 ").arg(at.x()).arg(at.y())))
+        return true;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                         QString::number(at.x()), QString::number(at.y())}))
+        return fail(
+            QStringLiteral("xdotool could not move the pointer to %1,%2").arg(at.x()).arg(at.y()));
+    return true;
+}
+
+bool XSession::click(QPoint clientPoint) {
+    if (!moveTo(clientPoint))
+        return false;
+    if (!run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}))
+        return fail(QStringLiteral("xdotool could not click at %1,%2")
+                        .arg(clientPoint.x())
+                        .arg(clientPoint.y()));
     return true;
 }
 
@@ -372,28 +386,26 @@ std::optional<int> XSession::waitForExit(int timeoutMs) {
 
 bool XSession::readClientArea(int timeoutMs, const std::function<bool(const QRect&)>& accept) {
     return waitUntil(timeoutMs, [&] {
-        const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_});
-        if (!info || !info->contains(QStringLiteral("IsViewable")))
+        const std::optional<QRect> area = shownArea(windowId_);
+        if (!area || !accept(*area))
             return false;
-        const QRect area(fieldOf(*info, QStringLiteral("Absolute upper-left X")),
-                         fieldOf(*info, QStringLiteral("Absolute upper-left Y")),
-                         fieldOf(*info, QStringLiteral("Width")),
-                         fieldOf(*info, QStringLiteral("Height")));
-        if (!accept(area))
-            return false;
-        client_ = area;
+        client_ = *area;
         return true;
     });
+}
+
+std::optional<QRect> XSession::shownArea(const QString& windowId) {
+    const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId});
+    if (!info || !info->contains(QStringLiteral("IsViewable")))
+        return std::nullopt;
+    return areaOf(*info);
 }
 
 bool XSession::minimiseAndRestore() {
     const QRect before = client_;
     if (!run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId_}))
         return fail(QStringLiteral("xdotool could not minimise the window"));
-    const bool hidden = waitUntil(windowTimeoutMs, [&] {
-        const auto info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_});
-        return info && !info->contains(QStringLiteral("IsViewable"));
-    });
+    const bool hidden = waitUntil(windowTimeoutMs, [&] { return !shownArea(windowId_); });
     if (!hidden)
         return fail(QStringLiteral("the window was still shown %1 ms after minimising")
                         .arg(windowTimeoutMs));

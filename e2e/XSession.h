@@ -10,6 +10,9 @@
 #include <memory>
 #include <optional>
 
+// The screen most tests run on, a common projector's.
+constexpr QSize defaultScreen(1280, 800);
+
 // A private X server (Xvfb on a display it picks itself), optionally with a window manager,
 // running the built program, driven by xdotool and photographed with ImageMagick's import.
 // Every wait has a timeout; failures are reported through error().
@@ -22,9 +25,14 @@ class XSession {
 
     bool startServer(QSize screen);
     bool startWindowManager();
+    // The usual start: a screen with a window manager, and the program's window maximised on it.
+    bool startMaximised(const QStringList& arguments = {}, QSize screen = defaultScreen) {
+        return startServer(screen) && startWindowManager() && launchProgram(true, arguments);
+    }
     // Launches the program with arguments and waits until its window is mapped and has painted.
     // With a window manager the window must also be maximised; a window the manager failed to
-    // map or maximise is closed and launched again, a few times at most.
+    // map or maximise is closed and launched again, a few times at most. The program writes its
+    // state to a file of the session's (--state-file), which programState reads.
     bool launchProgram(bool expectMaximised, const QStringList& arguments = {});
     // Sets a variable in the environment of the program's later launches, such as its locale.
     void setProgramVariable(const QString& name, const QString& value);
@@ -34,6 +42,9 @@ class XSession {
     qint64 programId() const;
     // The program's resident memory, in MiB, if it is running.
     std::optional<double> programMemoryMb() const;
+    // What the program says the user sees, one fact a line, the first "idle" or "busy" (a run,
+    // or held input being applied); nothing if it did not answer.
+    std::optional<QStringList> programState();
 
     // Where the window's client area lies on the screen.
     QRect clientArea() const { return client_; }
@@ -45,7 +56,9 @@ class XSession {
     // Saves image under the screenshot folder as name.png.
     void keep(const QImage& image, const QString& name) const;
 
-    // A click at a point of the client area; a key typed into the focused window.
+    // The pointer moved to a point of the client area, and there once this returns; a click
+    // there; a key typed into the focused window.
+    bool moveTo(QPoint clientPoint);
     bool click(QPoint clientPoint);
     bool key(const QString& keyName);
 
@@ -57,6 +70,8 @@ class XSession {
     QPoint onScreen(QPoint clientPoint) const { return client_.topLeft() + clientPoint; }
     // The window's title as it is now.
     QString currentTitle();
+    // Where a window's client area lies on the screen, if the window is shown.
+    std::optional<QRect> shownArea(const QString& windowId);
     // Runs a tool on the session's display and gives what it wrote, if it ended well.
     std::optional<QString> output(const QString& program, const QStringList& arguments) {
         return run(program, arguments);
@@ -84,6 +99,7 @@ class XSession {
   private:
     QProcessEnvironment displayEnvironment() const;
     QString errorFile() const;
+    QString stateFile() const;
     std::optional<QString> run(const QString& program, const QStringList& arguments,
                                int timeoutMs = 10000);
     bool findWindow(int timeoutMs, bool expectMaximised);
@@ -104,16 +120,3 @@ class XSession {
     QString error_;
     QProcessEnvironment programVariables_;
 };
-
-// True once waitFor returns true, trying every 50 ms up to timeoutMs.
-bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor);
-
-// How long a handler's drawing may take to reach the screen on a loaded machine.
-constexpr int changeTimeoutMs = 10000;
-
-// The next shot whose area holds still from one shot to the next: a handler that was still
-// drawing when a shot was taken has finished.
-QImage settled(XSession& x, const QRect& where);
-
-// The first settled shot whose area differs from before's.
-QImage waitForChange(XSession& x, const QImage& before, const QRect& where);

@@ -5,93 +5,30 @@
 // paste and their right button opens the lesson menu; Return and Enter press the focused
 // button; runs stopped with Esc get no number; the start-up prompt is spelt right.
 #include "XSession.h"
-#include "app/classicLook.h"
+#include "places.h"
 #include "screenChecks.h"
 #include "shownText.h"
+#include "startup/classicLook.h"
 #include "support/chartReading.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
 #include <QToolTip>
 
 namespace {
 
-constexpr QSize screenSize(1280, 800);
-constexpr int runTimeoutMs = 60000;
-
-const QPoint startButton(672, 24);
-const QRect konecButton(712, 8, 65, 33);
-const QRect op0z(192, 32, 33, 17);
-const QRect prompt(112, 216, 369, 41);
 // The captions, and a blank stretch of the drawing.
 const QRect captionAreas[] = {
     {432, 0, 161, 25}, {592, 48, 81, 22}, globalVectorCaption, {392, 304, 129, 19}};
-const QPoint blankDrawing(600, 450);
-// The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
-const QPoint thumbAtStart(470, 32);
-constexpr int slowdownDrag = 4;
-
-QString point(XSession& x, QPoint clientPoint) {
-    const QPoint p = x.onScreen(clientPoint);
-    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
-}
-
-bool moveTo(XSession& x, QPoint clientPoint) {
-    return x.xdotool(QStringLiteral("mousemove --sync %1").arg(point(x, clientPoint)).split(' '));
-}
 
 // The program as a Czech classroom runs it: numbers with a decimal comma.
 bool launch(XSession& x) {
     x.setProgramVariable(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
     x.setProgramVariable(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-    return x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true);
-}
-
-bool runEnded(XSession& x) {
-    return waitUntil(runTimeoutMs,
-                     [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; });
-}
-
-// The smallest rectangle holding every pixel that differs between two shots.
-QRect changedArea(const QImage& before, const QImage& after) {
-    QRect changed;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
-// Waits until the whole client area has held still for stillMs; returns the shot.
-QImage waitForStill(XSession& x, int stillMs = 800) {
-    QImage last = x.shot();
-    QElapsedTimer still;
-    still.start();
-    waitUntil(runTimeoutMs, [&] {
-        const QImage now = x.shot();
-        if (now != last) {
-            last = now;
-            still.restart();
-        }
-        return still.elapsed() >= stillMs;
-    });
-    return last;
-}
-
-// The tooltip shown when the pointer comes to rest at where: the part of the screen it covers,
-// or a null image.
-QImage tooltipAt(XSession& x, QPoint where, const QString& name) {
-    if (!moveTo(x, QPoint(5, 600)))
-        return {};
-    const QImage before = waitForStill(x, 600);
-    if (!moveTo(x, where))
-        return {};
-    const QImage tip = waitForChange(x, before, QRect(where - QPoint(40, 40), QSize(480, 160)));
-    x.keep(tip, name);
-    const QRect shown = changedArea(before, tip);
-    return shown.width() > 40 ? tip.copy(shown) : QImage();
+    return x.startMaximised();
 }
 
 // The font the program writes its tooltips in.
@@ -137,16 +74,11 @@ class FrontOfRoomEndToEnd : public QObject {
     void theChartReadsAsTheMarkersTooltipSays() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
-        QVERIFY2(x.click(startButton), qPrintable(x.error()));
-        QVERIFY2(runEnded(x), "the run did not end within a minute");
-        const QImage shot = waitForStill(x);
+        const QImage shot = runToTheEnd(x);
+        QVERIFY2(!shot.isNull(), "the run did not end");
         x.keep(shot, QStringLiteral("chart"));
         const chart::Reading reading = chart::read(shot, 8);
-        QCOMPARE(reading.lines, (std::vector<int>{70, 112, 155, 197, 240}));
-        QCOMPARE(reading.labelledLines, (std::vector<int>{70, 155, 240}));
-        for (std::size_t i = 0; i < reading.labels.size(); ++i)
-            QVERIFY2(std::abs(reading.labels[i] - (reading.labelledLines[i] + 0.5)) <= 1,
-                     qPrintable(QString::number(reading.labels[i])));
+        QCOMPARE(chart::gridFault(reading), QString());
         QVERIFY(reading.ratio);
 
         const std::vector<double> marker =
@@ -167,14 +99,13 @@ class FrontOfRoomEndToEnd : public QObject {
     void captionsTakeNoFocusNoTypingAndOpenTheLessonMenu() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
-        QVERIFY2(x.click(startButton), qPrintable(x.error()));
-        QVERIFY2(runEnded(x), "the run did not end within a minute");
-        const QImage before = waitForStill(x);
+        const QImage before = runToTheEnd(x);
+        QVERIFY2(!before.isNull(), "the run did not end");
         QStringList tabbing{QStringLiteral("key")};
         for (int i = 0; i < 30; ++i)
             tabbing << QStringLiteral("Tab") << QStringLiteral("x");
         QVERIFY2(x.xdotool(tabbing), qPrintable(x.error()));
-        const QImage typed = waitForStill(x);
+        const QImage typed = whenIdle(x);
         x.keep(typed, QStringLiteral("captions-after-typing"));
         for (const QRect& caption : captionAreas)
             QVERIFY2(
@@ -183,16 +114,18 @@ class FrontOfRoomEndToEnd : public QObject {
                     QStringLiteral("caption at %1,%2 changed").arg(caption.x()).arg(caption.y())));
         QVERIFY(typed.copy(frequencyDisplay) != before.copy(frequencyDisplay));
 
-        QVERIFY2(moveTo(x, blankDrawing) && x.xdotool({"click", "3"}), qPrintable(x.error()));
-        const QImage onDrawing = waitForChange(x, typed, typed.rect());
+        QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
+        const QImage onDrawing = afterChange(x, typed, typed.rect());
+        QVERIFY2(!onDrawing.isNull(), "no menu on the drawing");
         const QRect menu = changedArea(typed, onDrawing);
         const QImage lessonMenu = onDrawing.copy(menu);
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
         QVERIFY(waitUntil(changeTimeoutMs, [&] { return x.shot() == typed; }));
         for (const QRect& caption : captionAreas) {
             const QPoint at = caption.center();
-            QVERIFY2(moveTo(x, at) && x.xdotool({"click", "3"}), qPrintable(x.error()));
-            const QImage open = waitForChange(x, typed, typed.rect());
+            QVERIFY2(rightClick(x, at), qPrintable(x.error()));
+            const QImage open = afterChange(x, typed, typed.rect());
+            QVERIFY2(!open.isNull(), "no menu on a caption");
             x.keep(open, QStringLiteral("menu-on-caption-%1-%2").arg(at.x()).arg(at.y()));
             const QRect opened = changedArea(typed, open);
             QCOMPARE(opened.size(), menu.size());
@@ -208,31 +141,27 @@ class FrontOfRoomEndToEnd : public QObject {
     void returnAndEnterPressTheFocusedButton() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
-        const QRect start(640, 8, 65, 32);
         const QImage idle = x.shot();
         QVERIFY2(x.key(QStringLiteral("Return")), qPrintable(x.error()));
-        QVERIFY2(runEnded(x), "Return started no run");
-        const QImage first = waitForStill(x);
+        const QImage first = runEnded(x);
+        QVERIFY2(!first.isNull(), "Return started no run");
         x.keep(first, QStringLiteral("after-return"));
-        QVERIFY(first.copy(start) == idle.copy(start));
+        QVERIFY(first.copy(startButtonArea) == idle.copy(startButtonArea));
         const chart::Reading afterOne = chart::read(first, 8);
         QVERIFY(afterOne.ratio);
 
         QVERIFY2(x.key(QStringLiteral("KP_Enter")), qPrintable(x.error()));
         // The next run clears and redraws the corridors.
-        const QRect corridors(70, 150, 330, 100);
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] { return x.shot().copy(corridors) != first.copy(corridors); }),
-                 "Enter started no second run");
-        // The captions show from the first run on: the second has ended when all holds still.
-        const QImage second = waitForStill(x);
+        QVERIFY2(runStarted(x, first), "Enter started no second run");
+        const QImage second = whenIdle(x);
+        QVERIFY2(!second.isNull(), "the second run did not end");
         x.keep(second, QStringLiteral("after-enter"));
-        QVERIFY(second.copy(start) == idle.copy(start));
+        QVERIFY(second.copy(startButtonArea) == idle.copy(startButtonArea));
 
         const QPoint konec = konecButton.center();
         QVERIFY2(x.xdotool(QStringLiteral("mousemove --sync %1 mousedown 1 mousemove --sync %2 "
                                           "mouseup 1")
-                               .arg(point(x, konec), point(x, blankDrawing))
+                               .arg(screenPoint(x, konec), screenPoint(x, blankDrawing))
                                .split(' ')),
                  qPrintable(x.error()));
         // A fixed wait, only to show that nothing more happens: the press alone ends nothing.
@@ -245,31 +174,21 @@ class FrontOfRoomEndToEnd : public QObject {
     void runsStoppedWithEscGetNoNumber() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
-        QVERIFY2(x.xdotool(QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep "
-                                          "0.1 mouseup 1")
-                               .arg(point(x, thumbAtStart),
-                                    point(x, thumbAtStart + QPoint(slowdownDrag, 0)))
-                               .split(' ')),
-                 qPrintable(x.error()));
+        QVERIFY2(slowDown(x), qPrintable(x.error()));
         for (int stopped = 0; stopped < 2; ++stopped) {
             // Away from Start first, so that the click on it is a move and a click.
-            QVERIFY2(moveTo(x, blankDrawing), qPrintable(x.error()));
-            const QImage idle = waitForStill(x, 500);
+            QVERIFY2(x.moveTo(blankDrawing), qPrintable(x.error()));
+            const QImage idle = whenIdle(x);
             QVERIFY2(x.click(startButton), qPrintable(x.error()));
-            QVERIFY2(waitUntil(changeTimeoutMs,
-                               [&] {
-                                   return x.shot().copy(QRect(70, 150, 330, 100)) !=
-                                          idle.copy(QRect(70, 150, 330, 100));
-                               }),
-                     "no run started");
+            QVERIFY2(runStarted(x, idle), "no run started");
             QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-            const QImage stoppedShot = waitForStill(x, 800);
+            const QImage stoppedShot = whenIdle(x);
+            QVERIFY2(!stoppedShot.isNull(), "the run did not stop");
             QCOMPARE(countIn(stoppedShot, globalVectorCaption, isInk), 0);
         }
         // No kinks: the marker lies at the foot of the chart's axis, ratio 1.
-        QVERIFY2(x.click(op0z.center()) && x.click(startButton), qPrintable(x.error()));
-        QVERIFY2(runEnded(x), "the run did not end within a minute");
-        waitForStill(x);
+        QVERIFY2(x.click(op0z.center()), qPrintable(x.error()));
+        QVERIFY2(!runToTheEnd(x).isNull(), "the run did not end");
         const QImage tip = tooltipAt(x, QPoint(550, 240), QStringLiteral("first-finished-run-tip"));
         QVERIFY2(!tip.isNull(), "no tooltip on the marker");
         QStringList runs;
@@ -310,30 +229,22 @@ class FrontOfRoomEndToEnd : public QObject {
     void aTooltipNamesTheLatestRunsAndCountsTheRest() {
         XSession x;
         QVERIFY2(launch(x), qPrintable(x.error()));
-        const QRect onePath(24, 32, 33, 13);
-        QVERIFY2(x.click(op0z.center()) && x.click(onePath.center()), qPrintable(x.error()));
-        // A quick run ends before a screenshot could see it. Tab, held during the run and applied
-        // after it, moves the focus away from the option "1" and Shift+Tab back: the run has
-        // ended when the focus has moved.
-        const QRect options(16, 16, 305, 73);
-        QImage idle = waitForStill(x, 500);
-        const QImage onOption = idle.copy(options);
-        QImage away;
+        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()), qPrintable(x.error()));
+        // A quick run ends before a screenshot could see it, and PageDown during a run is
+        // dropped: each run is asked for once the program says the one before has left its
+        // marker and the window is idle.
+        const auto finished = [&](int count) {
+            const auto state = x.programState();
+            return state && state->value(0) == QStringLiteral("idle") &&
+                   state->contains(QStringLiteral("markers %1").arg(count));
+        };
         constexpr int runs = 20;
         for (int run = 1; run <= runs; ++run) {
-            const bool tab = run % 2 == 1;
-            QVERIFY2(x.xdotool({QStringLiteral("key"), QStringLiteral("Next"),
-                                tab ? QStringLiteral("Tab") : QStringLiteral("shift+Tab")}),
-                     qPrintable(x.error()));
-            const QImage before = idle.copy(options);
-            idle = waitForChange(x, idle, options);
-            const QImage now = idle.copy(options);
-            QVERIFY2(now != before, qPrintable(QStringLiteral("run %1 did not end").arg(run)));
-            if (away.isNull())
-                away = now;
-            QVERIFY2(now == (tab ? away : onOption),
-                     qPrintable(QStringLiteral("the focus went astray after run %1").arg(run)));
+            QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return finished(run); }),
+                     qPrintable(QStringLiteral("run %1 did not end").arg(run)));
         }
+        QVERIFY2(!whenIdle(x).isNull(), "the window did not settle after the runs");
         const QImage tip = tooltipAt(x, QPoint(550, 240), QStringLiteral("tooltip-of-20-runs"));
         QVERIFY2(!tip.isNull(), "no tooltip on the marker");
         // Its lines of text: runs of pixel rows with ink inside the frame, an accent a pixel or

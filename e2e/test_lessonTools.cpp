@@ -4,7 +4,10 @@
 // runs and during one), Ctrl+S writing the picture under a typed name, F1's help window, and the
 // tooltips of a control and of a dispersion marker.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -13,35 +16,6 @@
 #include <functional>
 
 namespace {
-
-constexpr QSize screenSize(1280, 800);
-constexpr int runTimeoutMs = 60000;
-
-const QPoint startButton(672, 24);
-const QRect op0z(192, 32, 33, 17);
-const QPoint scrollBarRightArrow(562, 32);
-// A blank stretch of the drawing, away from every control and from what a run draws.
-const QPoint blankDrawing(600, 450);
-
-// The smallest rectangle holding every pixel that differs between two shots.
-QRect changedArea(const QImage& before, const QImage& after) {
-    QRect changed;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
-QString point(XSession& x, QPoint clientPoint) {
-    const QPoint p = x.onScreen(clientPoint);
-    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
-}
-
-bool rightClick(XSession& x, QPoint clientPoint) {
-    return x.xdotool(
-        QStringLiteral("mousemove --sync %1 click 3").arg(point(x, clientPoint)).split(' '));
-}
 
 // The rows of text in a menu, top to bottom: runs of pixel rows holding ink, an accent above a
 // letter (a gap of a pixel or two) counted with its row.
@@ -65,15 +39,9 @@ QRect entryTexts(QPoint topLeft, int height) {
     return QRect(topLeft + QPoint(10, 3), QSize(110, height - 6));
 }
 
-bool runToTheEnd(XSession& x) {
-    if (!x.click(startButton))
-        return false;
-    return waitUntil(runTimeoutMs,
-                     [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; });
-}
-
-bool launch(XSession& x) {
-    return x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true);
+// The dark grey of the menu's enabled entries.
+bool isBlack(QColor c) {
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
 }
 
 } // namespace
@@ -86,10 +54,11 @@ class LessonToolsEndToEnd : public QObject {
     // leaves the window as it was; the Menu key opens it too.
     void aRightClickOnTheDrawingOpensTheMenu() {
         XSession x;
-        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         const QImage before = x.shot();
         QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
-        const QImage open = waitForChange(x, before, before.rect());
+        const QImage open = afterChange(x, before, before.rect());
+        QVERIFY2(!open.isNull(), "no menu");
         x.keep(open, QStringLiteral("lesson-menu"));
         const QRect menu = changedArea(before, open);
         // Its top-left corner at the pointer, about eleven entries and three separators tall.
@@ -99,15 +68,14 @@ class LessonToolsEndToEnd : public QObject {
                  qPrintable(QStringLiteral("menu %1 x %2").arg(menu.width()).arg(menu.height())));
         // Between runs "Spustit běh", "Běh po krocích" and the six lesson entries are in black,
         // the three entries of a running run greyed.
-        const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
         const auto greyed = [](QColor c) { return c == QColor(128, 128, 128); };
         const QRect texts = entryTexts(menu.topLeft(), menu.height());
-        const std::vector<QRect> enabled = textRows(open, texts, black);
+        const std::vector<QRect> enabled = textRows(open, texts, isBlack);
         QCOMPARE(enabled.size(), size_t(8));
         // Between the first and the others, the greyed entries, written in grey only.
         const QRect between(QPoint(texts.left(), enabled[0].bottom() + 4),
                             QPoint(texts.right(), enabled[1].top() - 4));
-        QCOMPARE(countIn(open, between, black), 0);
+        QCOMPARE(countIn(open, between, isBlack), 0);
         QVERIFY(textRows(open, between, greyed).size() >= 3);
 
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
@@ -115,11 +83,9 @@ class LessonToolsEndToEnd : public QObject {
 
         // The Menu key opens the same menu at the pointer.
         const QPoint pointer(300, 420);
-        QVERIFY2(
-            x.xdotool(QStringLiteral("mousemove --sync %1").arg(point(x, pointer)).split(' ')) &&
-                x.key(QStringLiteral("Menu")),
-            qPrintable(x.error()));
-        const QImage byKey = waitForChange(x, before, before.rect());
+        QVERIFY2(x.moveTo(pointer) && x.key(QStringLiteral("Menu")), qPrintable(x.error()));
+        const QImage byKey = afterChange(x, before, before.rect());
+        QVERIFY2(!byKey.isNull(), "the Menu key opened no menu");
         const QRect keyMenu = changedArea(before, byKey);
         QVERIFY2((keyMenu.topLeft() - pointer).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("menu at %1,%2").arg(keyMenu.x()).arg(keyMenu.y())));
@@ -130,16 +96,13 @@ class LessonToolsEndToEnd : public QObject {
     // "Zastavit běh" ends the run: no captions, and the picture stays as it was.
     void duringARunTheMenuStopsTheRun() {
         XSession x;
-        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         // The largest slowdown: half a second after every corridor.
         QVERIFY2(x.click(scrollBarRightArrow) && x.key(QStringLiteral("End")),
                  qPrintable(x.error()));
         const QImage idle = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
-        const QRect paths(70, 150, 330, 100);
-        QVERIFY2(
-            waitUntil(changeTimeoutMs, [&] { return x.shot().copy(paths) != idle.copy(paths); }),
-            "no run started");
+        QVERIFY2(runStarted(x, idle), "no run started");
         QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
         QImage open;
         QRect menu;
@@ -152,24 +115,20 @@ class LessonToolsEndToEnd : public QObject {
                  "no menu during the run");
         x.keep(open, QStringLiteral("lesson-menu-during-a-run"));
         // In a run the two run entries are the black rows: "Pozastavit", then "Zastavit běh".
-        const auto black = [](QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; };
-        const std::vector<QRect> rows = textRows(open, entryTexts(blankDrawing, 160), black);
+        const std::vector<QRect> rows = textRows(open, entryTexts(blankDrawing, 160), isBlack);
         QCOMPARE(rows.size(), size_t(2));
         QVERIFY2(x.click(QPoint(blankDrawing.x() + 40, rows[1].center().y())),
                  qPrintable(x.error()));
 
-        // Stopped: the picture holds still, and the run's end never comes.
-        QImage previous = x.shot();
-        QVERIFY(waitUntil(changeTimeoutMs, [&] {
-            const QImage now = x.shot();
-            const bool still = now == previous;
-            previous = now;
-            return still;
-        }));
+        // Stopped: the program is idle, and the run's end never comes.
+        const QImage atStop = whenIdle(x);
+        QVERIFY2(!atStop.isNull(), "the run did not stop");
+        // A fixed wait, to show that nothing more happens: the run going on would draw its next
+        // corridor within a second.
         QTest::qWait(1500);
         const QImage stopped = x.shot();
         x.keep(stopped, QStringLiteral("stopped-from-the-menu"));
-        QVERIFY(stopped == previous);
+        QVERIFY(stopped == atStop);
         QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
     }
 
@@ -178,10 +137,9 @@ class LessonToolsEndToEnd : public QObject {
     // the empty client area around it.
     void ctrlSWithATypedNameWritesThePicture() {
         XSession x;
-        QVERIFY2(launch(x), qPrintable(x.error()));
-        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
-        QTest::qWait(500);
-        const QImage seen = x.shot();
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        const QImage seen = runToTheEnd(x);
+        QVERIFY2(!seen.isNull(), "the run did not end");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("hodina.png"));
 
@@ -190,8 +148,7 @@ class LessonToolsEndToEnd : public QObject {
                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                             QStringLiteral("^Uložit obrázek$")}),
                  "no save dialog");
-        QTest::qWait(300);
-        x.keep(x.shot(), QStringLiteral("save-dialog"));
+        x.keep(whenStill(x, QRect()), QStringLiteral("save-dialog"));
         QVERIFY2(x.key(QStringLiteral("ctrl+a")) &&
                      x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
                                 QStringLiteral("20"), path}) &&
@@ -216,7 +173,7 @@ class LessonToolsEndToEnd : public QObject {
         // The save dialog opens in the home folder: the kernel's settings folder, which refuses
         // even the superuser a new file. (A path typed into the dialog meets its completer.)
         x.setProgramVariable(QStringLiteral("HOME"), QStringLiteral("/proc/sys"));
-        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QTemporaryDir folder;
         const auto saveAs = [&](const QString& path) -> std::optional<QString> {
             if (!x.key(QStringLiteral("ctrl+s")))
@@ -255,7 +212,8 @@ class LessonToolsEndToEnd : public QObject {
             x.keep(x.screenShot(), QStringLiteral("save-refused-no-box"));
         QVERIFY2(boxShown, qPrintable(QStringLiteral("no message box; dialog %1, visible %2")
                                           .arg(*dialog, box.value_or(QString()))));
-        QTest::qWait(300); // for the box to be painted before the screenshot kept for review
+        // The box painted, for the screenshot kept for review.
+        whenStill(x, QRect());
         x.keep(x.screenShot(), QStringLiteral("save-refused"));
         QVERIFY(!QFileInfo::exists(refused));
         QVERIFY2(x.key(QStringLiteral("Return")), qPrintable(x.error()));
@@ -264,14 +222,15 @@ class LessonToolsEndToEnd : public QObject {
     // F1 opens the help in a window of its own, in large type.
     void f1OpensTheHelp() {
         XSession x;
-        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         const QImage before = x.shot();
         QVERIFY2(x.key(QStringLiteral("F1")), qPrintable(x.error()));
         QVERIFY2(x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                             QStringLiteral("^Nápověda – Lumiweave$")}),
                  "no help window");
-        const QImage help = waitForChange(x, before, before.rect());
+        const QImage help = afterChange(x, before, before.rect());
+        QVERIFY2(!help.isNull(), "the help window showed nothing");
         x.keep(help, QStringLiteral("help"));
         QVERIFY(changedArea(before, help).width() > 500);
     }
@@ -280,26 +239,14 @@ class LessonToolsEndToEnd : public QObject {
     // the foot of the chart's axis), shows a tip there.
     void hoveringShowsTheTips() {
         XSession x;
-        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QVERIFY2(x.click(op0z.center()), qPrintable(x.error()));
-        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
-        QTest::qWait(500);
+        QVERIFY2(!runToTheEnd(x).isNull(), "the run did not end");
         for (const auto& [name, where] :
              {std::pair{QStringLiteral("tip-start"), startButton},
               std::pair{QStringLiteral("tip-marker"), QPoint(550, 240)}}) {
-            QVERIFY2(
-                x.xdotool(
-                    QStringLiteral("mousemove --sync %1").arg(point(x, QPoint(5, 600))).split(' ')),
-                qPrintable(x.error()));
-            QTest::qWait(800);
-            const QImage before = x.shot();
-            QVERIFY2(
-                x.xdotool(QStringLiteral("mousemove --sync %1").arg(point(x, where)).split(' ')),
-                qPrintable(x.error()));
-            const QImage tip = waitForChange(x, before, QRect(where, QSize(400, 120)));
-            x.keep(tip, name);
-            const QRect shown = changedArea(before, tip);
-            QVERIFY2(shown.width() > 80 && countIn(tip, shown, isInk) > 50, qPrintable(name));
+            const QImage tip = tooltipAt(x, where, name);
+            QVERIFY2(tip.width() > 80 && countIn(tip, tip.rect(), isInk) > 50, qPrintable(name));
         }
     }
 };

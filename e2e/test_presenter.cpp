@@ -4,56 +4,21 @@
 // the drawing, scaled with the zoom, gone the moment the run goes on. Esc drops the runs asked for
 // during the run it stops; the picture can be saved while a run is paused.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
 
-#include <QMap>
 #include <QTest>
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr int runTimeoutMs = 60000;
-
 // Places in the client area, in the program's pixels.
 const QPoint frequencyBox(412, 61);
-const QRect corridorBand(100, 150, 280, 40);
-const QRect drawing(0, 100, 800, 540);
 // Where the pause notice stands.
 const QRect noticeArea(528, 262, 240, 80);
-const QPoint startButton(672, 24);
-// The kink options "0" (a point on its circle) and "8", the default.
-const QPoint noKinksOption(198, 40);
-const QRect noKinksArea(192, 32, 33, 17);
-const QRect eightKinksArea(280, 64, 25, 17);
-// The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
-const QPoint thumbAtStart(470, 32);
-constexpr int slowdownDrag = 4;
-// The slowdown's right arrow: the thumb dragged onto it stops at the largest slowdown.
-const QPoint scrollBarRightArrow(562, 32);
-
-QPoint scaled(QPoint p, double factor) {
-    return QPoint(int(std::lround(p.x() * factor)), int(std::lround(p.y() * factor)));
-}
-
-QRect scaled(const QRect& r, double factor) {
-    return QRect(scaled(r.topLeft(), factor), scaled(r.bottomRight() + QPoint(1, 1), factor))
-        .adjusted(0, 0, -1, -1);
-}
-
-QString point(XSession& x, QPoint clientPoint) {
-    const QPoint p = x.onScreen(clientPoint);
-    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
-}
-
-bool slowDown(XSession& x, double factor) {
-    const QPoint from = scaled(thumbAtStart, factor);
-    const QPoint to = scaled(thumbAtStart + QPoint(slowdownDrag, 0), factor);
-    return x.xdotool(QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep 0.1 "
-                                    "mouseup 1")
-                         .arg(point(x, from), point(x, to))
-                         .split(' '));
-}
 
 bool darkPlate(QColor c) {
     return c.red() < 64 && c.green() < 64 && c.blue() < 64;
@@ -70,25 +35,7 @@ int noticeText(const QImage& shot, const QRect& area) {
     return countIn(shot, area, [](QColor c) { return c.red() > 200 && c.green() > 200; });
 }
 
-// The save dialog's window, if one is shown.
-std::optional<QString> saveDialog(XSession& x) {
-    const auto found =
-        x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
-    if (!found || found->trimmed().isEmpty())
-        return std::nullopt;
-    return found->trimmed();
-}
-
-// The help window, if one is shown.
-std::optional<QString> helpWindow(XSession& x) {
-    const auto found =
-        x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--name"), QStringLiteral("^Nápověda – Lumiweave$")});
-    if (!found || found->trimmed().isEmpty())
-        return std::nullopt;
-    return found->trimmed();
-}
+const QString helpTitle = QStringLiteral("^Nápověda – Lumiweave$");
 
 // The window that has the focus.
 QString activeWindow(XSession& x) {
@@ -105,9 +52,7 @@ class PresenterEndToEnd : public QObject {
     // other after it (Esc stops the run, and nothing more is drawn).
     void pageDownStartsARunAndDoesNothingDuringOne() {
         XSession x;
-        QVERIFY2(x.startServer(QSize(1280, 800)) && x.startWindowManager() &&
-                     x.launchProgram(true) && slowDown(x, 1),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
         const QImage idle = x.shot();
         QVERIFY2(x.click(frequencyBox) && x.key(QStringLiteral("End")) &&
                      x.key(QStringLiteral("Next")),
@@ -121,7 +66,8 @@ class PresenterEndToEnd : public QObject {
         // A fixed wait: the run goes on drawing with the two PageDowns made, before Esc stops it.
         QTest::qWait(300);
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        const QImage stopped = settled(x, drawing);
+        const QImage stopped = whenIdle(x, drawing);
+        QVERIFY2(!stopped.isNull(), "Esc did not stop the run");
         x.keep(stopped, QStringLiteral("pagedown-stopped"));
         QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
         // A fixed wait, to show that nothing more happens: a held PageDown would start a run now,
@@ -142,7 +88,7 @@ class PresenterEndToEnd : public QObject {
     void aPausedRunShowsTheNoticeUntilItGoesOn_data() {
         QTest::addColumn<double>("factor");
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("zoom 1") << 1.0 << QSize(1280, 800);
+        QTest::newRow("zoom 1") << 1.0 << defaultScreen;
         QTest::newRow("zoom 2") << 2.0 << QSize(2560, 1600);
     }
     void aPausedRunShowsTheNoticeUntilItGoesOn() {
@@ -152,10 +98,8 @@ class PresenterEndToEnd : public QObject {
         const QStringList zoom =
             factor == 1 ? QStringList()
                         : QStringList{QStringLiteral("--zoom"), QString::number(factor)};
-        QVERIFY2(x.startServer(screen) && x.startWindowManager() && x.launchProgram(true, zoom) &&
-                     slowDown(x, factor),
-                 qPrintable(x.error()));
-        QVERIFY2(x.click(scaled(QPoint(672, 24), factor)), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(zoom, screen) && slowDown(x, factor), qPrintable(x.error()));
+        QVERIFY2(x.click(scaled(startButton, factor)), qPrintable(x.error()));
         QVERIFY2(
             waitUntil(changeTimeoutMs,
                       [&] { return countIn(x.shot(), scaled(corridorBand, factor), isInk) > 0; }),
@@ -168,7 +112,7 @@ class PresenterEndToEnd : public QObject {
                                return noticeShown(paused, factor);
                            }),
                  "no notice");
-        paused = settled(x, scaled(drawing, factor));
+        paused = whenStill(x, scaled(drawing, factor));
         x.keep(paused, QStringLiteral("pause-notice-zoom%1").arg(factor));
         QVERIFY(x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")));
         // Its text is large: at zoom 1 "Pozastaveno" alone is some 200 px wide; at zoom 2 the
@@ -180,13 +124,8 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !noticeShown(x.shot(), factor); }),
                  "the notice stayed");
-        QVERIFY2(waitUntil(runTimeoutMs,
-                           [&] {
-                               return countIn(x.shot(), scaled(globalVectorCaption, factor),
-                                              isInk) > 20 * factor * factor;
-                           }),
-                 "the run did not end");
-        const QImage done = settled(x, scaled(drawing, factor));
+        const QImage done = runEnded(x, factor);
+        QVERIFY2(!done.isNull(), "the run did not end");
         x.keep(done, QStringLiteral("pause-notice-gone-zoom%1").arg(factor));
         QCOMPARE(noticeText(done, scaled(noticeArea, factor)), 0);
         QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
@@ -195,9 +134,7 @@ class PresenterEndToEnd : public QObject {
     // no run starts after it, and the option's change still applies.
     void escDropsTheStartClicksMadeDuringTheRun() {
         XSession x;
-        QVERIFY2(x.startServer(QSize(1280, 800)) && x.startWindowManager() &&
-                     x.launchProgram(true) && slowDown(x, 1),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
         const QImage idle = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
         QVERIFY2(
@@ -206,19 +143,18 @@ class PresenterEndToEnd : public QObject {
         // Three single clicks, 0.6 s apart so that none makes a double click.
         QVERIFY2(
             x.xdotool(QStringLiteral("mousemove %1 click 1 sleep 0.6 click 1 sleep 0.6 click 1")
-                          .arg(point(x, startButton))
+                          .arg(screenPoint(x, startButton))
                           .split(' ')) &&
-                x.click(noKinksOption) && x.key(QStringLiteral("Escape")),
+                x.click(op0z.center()) && x.key(QStringLiteral("Escape")),
             qPrintable(x.error()));
         // The option's change is applied after the stopped run: "8" loses its dot.
-        QVERIFY2(
-            waitUntil(changeTimeoutMs,
-                      [&] { return x.shot().copy(eightKinksArea) != idle.copy(eightKinksArea); }),
-            "the click on the option 0 was not applied");
-        const QImage stopped = settled(x, drawing);
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.shot().copy(op8z) != idle.copy(op8z); }),
+                 "the click on the option 0 was not applied");
+        const QImage stopped = whenIdle(x, drawing);
+        QVERIFY2(!stopped.isNull(), "the program did not become idle after Esc");
         x.keep(stopped, QStringLiteral("esc-drops-start-clicks"));
         QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
-        QVERIFY(stopped.copy(noKinksArea) != idle.copy(noKinksArea));
+        QVERIFY(stopped.copy(op0z) != idle.copy(op0z));
         // A fixed wait, to show that nothing more happens: a held Start click would start a run,
         // whose clearing would wipe the stopped run's corridors within a second.
         QTest::qWait(2500);
@@ -230,9 +166,7 @@ class PresenterEndToEnd : public QObject {
     // paused with its notice, and P lets it run to its end.
     void theSaveDialogOpensWhileARunIsPaused() {
         XSession x;
-        QVERIFY2(x.startServer(QSize(1280, 800)) && x.startWindowManager() &&
-                     x.launchProgram(true) && slowDown(x, 1),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
         QVERIFY2(
             waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
@@ -240,21 +174,24 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return saveDialog(x).has_value(); }),
-                 "Ctrl+S opened no save dialog during the pause");
+        QVERIFY2(
+            waitUntil(
+                changeTimeoutMs,
+                [&] { return shownWindow(x, QStringLiteral("^Uložit obrázek$")).has_value(); }),
+            "Ctrl+S opened no save dialog during the pause");
         x.keep(x.screenShot(), QStringLiteral("save-dialog-during-a-pause"));
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !saveDialog(x); }),
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return !shownWindow(x, QStringLiteral("^Uložit obrázek$")); }),
                  "Esc did not close the save dialog");
         QVERIFY(x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")));
-        const QImage stillPaused = settled(x, drawing);
+        const QImage stillPaused = whenStill(x, drawing);
         QVERIFY(noticeShown(stillPaused, 1));
         QCOMPARE(countIn(stillPaused, globalVectorCaption, isInk), 0);
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(runTimeoutMs,
-                           [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 0; }),
-                 "the run did not go on to its end");
-        QVERIFY(!noticeShown(settled(x, drawing), 1));
+        const QImage done = runEnded(x);
+        QVERIFY2(!done.isNull(), "the run did not go on to its end");
+        QVERIFY(!noticeShown(done, 1));
     }
 
     // P and Esc act on a run from every window of the program: from the help window, which has
@@ -269,50 +206,37 @@ class PresenterEndToEnd : public QObject {
         QFETCH(bool, fromHelp);
         XSession x;
         // On a large screen the help, in the middle, stands beside the drawing.
-        const QSize screen = fromHelp ? QSize(2560, 1600) : QSize(1280, 800);
-        QVERIFY2(x.startServer(screen) && x.startWindowManager() && x.launchProgram(true),
+        QVERIFY2(x.startMaximised({}, fromHelp ? QSize(2560, 1600) : defaultScreen),
                  qPrintable(x.error()));
         // The largest slowdown, half a second after every corridor: the run outlasts the test.
-        QVERIFY2(x.xdotool(QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep "
-                                          "0.1 mouseup 1")
-                               .arg(point(x, thumbAtStart), point(x, scrollBarRightArrow))
-                               .split(' ')),
-                 qPrintable(x.error()));
+        QVERIFY2(x.xdotool(dragFrom(x, thumbAtStart, scrollBarRightArrow)), qPrintable(x.error()));
         std::optional<QString> help;
         if (fromHelp) {
             QVERIFY2(x.key(QStringLiteral("F1")), qPrintable(x.error()));
-            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return (help = helpWindow(x)).has_value(); }),
+            QVERIFY2(waitUntil(changeTimeoutMs,
+                               [&] { return (help = shownWindow(x, helpTitle)).has_value(); }),
                      "F1 opened no help");
         }
+        const QImage before = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
-            "the run did not start");
+        QVERIFY2(runStarted(x, before), "the run did not start");
         // A blank stretch of the window below the drawing, where the menu opens.
         const QPoint menuAt(560, 520);
         const QRect menuArea(menuAt, QSize(180, 200));
         if (fromHelp) {
-            const QString geometry = x.xdotoolOutput({QStringLiteral("getwindowgeometry"),
-                                                      QStringLiteral("--shell"), *help})
-                                         .value_or(QString());
-            QMap<QString, int> shell;
-            for (const QString& line : geometry.split('\n', Qt::SkipEmptyParts))
-                shell[line.section('=', 0, 0)] = line.section('=', 1).toInt();
-            const QPoint middle(shell["X"] + shell["WIDTH"] / 2, shell["Y"] + shell["HEIGHT"] / 2);
-            QVERIFY2(middle.x() > x.onScreen(drawing.topRight()).x(),
+            const std::optional<QRect> helpArea = x.shownArea(*help);
+            QVERIFY2(helpArea, "the help is not shown");
+            QVERIFY2(helpArea->center().x() > x.onScreen(drawing.topRight()).x(),
                      "the help covers the drawing");
             QVERIFY2(x.xdotool(QStringLiteral("mousemove --sync %1 %2 click 1")
-                                   .arg(middle.x())
-                                   .arg(middle.y())
+                                   .arg(helpArea->center().x())
+                                   .arg(helpArea->center().y())
                                    .split(' ')),
                      qPrintable(x.error()));
             QVERIFY2(waitUntil(changeTimeoutMs, [&] { return activeWindow(x) == *help; }),
                      "the help did not take the focus");
         } else {
-            QVERIFY2(
-                x.xdotool(
-                    QStringLiteral("mousemove --sync %1 click 3").arg(point(x, menuAt)).split(' ')),
-                qPrintable(x.error()));
+            QVERIFY2(rightClick(x, menuAt), qPrintable(x.error()));
             QImage open;
             QVERIFY2(waitUntil(changeTimeoutMs,
                                [&] {
@@ -330,7 +254,8 @@ class PresenterEndToEnd : public QObject {
                       [&] { return x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")); }),
             "P did not pause the run");
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
-        const QImage paused = settled(x, x.shot().rect());
+        const QImage paused = whenStill(x, QRect());
+        QVERIFY2(!paused.isNull(), "the paused window did not hold still");
         x.keep(paused, QStringLiteral("run-keys-paused-from-the-%1").arg(tag));
         QVERIFY(noticeShown(paused, 1));
         if (fromHelp)
@@ -343,20 +268,14 @@ class PresenterEndToEnd : public QObject {
             waitUntil(changeTimeoutMs,
                       [&] { return !x.currentTitle().contains(QStringLiteral("pozastaveno")); }),
             "P again did not let the run go on");
-        // It draws on: the next corridor comes.
-        const QRect corridors(70, 150, 330, 100);
-        QImage goingOn;
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] {
-                               goingOn = x.shot();
-                               return goingOn.copy(corridors) != paused.copy(corridors);
-                           }),
-                 "the run did not go on");
+        // It draws on: the next corridor comes, and the notice goes.
+        QVERIFY2(runStarted(x, paused), "the run did not go on");
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !noticeShown(x.shot(), 1); }),
                  "the notice stayed");
 
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        const QImage stopped = settled(x, drawing);
+        const QImage stopped = whenIdle(x, drawing);
+        QVERIFY2(!stopped.isNull(), "Esc did not stop the run");
         // A fixed wait, to show that nothing more happens: the run would draw a corridor every
         // half a second.
         QTest::qWait(1500);
@@ -367,7 +286,7 @@ class PresenterEndToEnd : public QObject {
         QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
         // Esc stopped the run and was not kept for later, when it would close the help.
         if (fromHelp)
-            QCOMPARE(helpWindow(x), help);
+            QCOMPARE(shownWindow(x, helpTitle), help);
     }
 };
 

@@ -2,77 +2,25 @@
 // Run control in the real window: clicks, keys, drags and drops made while a run draws take
 // effect after it as at the idle window; Esc stops a run, P pauses and continues it.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 namespace {
-
-constexpr QSize screenSize(1280, 800);
-constexpr int runTimeoutMs = 60000;
-
-// Places in the client area's pixels.
-const QRect op1(24, 32, 33, 13);
-const QRect op0z(192, 32, 33, 17);
-const QRect op8z(280, 64, 25, 17);
-const QRect op100(104, 48, 41, 13);
-const QRect scrollBar(448, 24, 121, 17);
-const QPoint startButton(672, 24);
-// Where a run draws, below the settings panel, and the corridors between source and detector.
-const QRect drawing(0, 100, 800, 540);
-const QRect corridorBand(100, 150, 280, 40);
-const QRect dispersionChart(548, 60, 200, 190);
-// The thumb at the slowdown's left end, and how far to drag it for a run of a few seconds.
-const QPoint thumbAtStart(470, 32);
-constexpr int slowdownDrag = 4;
 
 // The dot in the middle of a selected option's circle.
 bool isSelected(const QImage& shot, const QRect& option) {
     return countIn(shot, QRect(option.left() + 4, option.center().y() - 3, 5, 5), isInk) >= 6;
 }
 
-QString point(XSession& x, QPoint clientPoint) {
-    const QPoint p = x.onScreen(clientPoint);
-    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
-}
-
-// xdotool words that click at a point of the client area.
-QStringList clickAt(XSession& x, QPoint clientPoint) {
-    return QStringLiteral("mousemove %1 click 1").arg(point(x, clientPoint)).split(' ');
-}
-
-QStringList dragFrom(XSession& x, QPoint from, QPoint to) {
-    return QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep 0.1 mouseup 1")
-        .arg(point(x, from), point(x, to))
-        .split(' ');
-}
-
-QStringList pause(double seconds) {
-    return {QStringLiteral("sleep"), QString::number(seconds)};
-}
-
 bool launchWithASlowRun(XSession& x) {
-    return x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true) &&
-           x.xdotool(dragFrom(x, thumbAtStart, thumbAtStart + QPoint(slowdownDrag, 0)));
-}
-
-// Waits until the whole client area (the drawing and the controls, which repaint after held
-// input is applied) has held still for stillMs; returns the shot.
-QImage waitForStill(XSession& x, int stillMs = 1000) {
-    QImage last = x.shot();
-    QElapsedTimer still;
-    still.start();
-    waitUntil(runTimeoutMs, [&] {
-        const QImage now = x.shot();
-        if (now != last) {
-            last = now;
-            still.restart();
-        }
-        return still.elapsed() >= stillMs;
-    });
-    return last;
+    return x.startMaximised() && slowDown(x);
 }
 
 struct RunEnd {
@@ -80,19 +28,20 @@ struct RunEnd {
     QImage shot;    // the first shot with the captions
 };
 
-// Clicks "Start", gives the input words, and waits for the end of this first run.
-RunEnd firstRunWith(XSession& x, const QStringList& input) {
+// Clicks "Start", gives the input words, and waits for the end of this first run; nothing if it
+// did not end.
+std::optional<RunEnd> firstRunWith(XSession& x, const QStringList& input) {
     QElapsedTimer timer;
     timer.start();
-    QStringList words = clickAt(x, startButton);
-    words << input;
-    x.xdotool(words);
+    if (!x.xdotool(clickAt(x, startButton) + input))
+        return std::nullopt;
     QImage shot;
-    waitUntil(runTimeoutMs, [&] {
-        shot = x.shot();
-        return countIn(shot, globalVectorCaption, isInk) > 20;
-    });
-    return {timer.elapsed() / 1000.0, shot};
+    if (!waitUntil(runTimeoutMs, [&] {
+            shot = x.shot();
+            return countIn(shot, globalVectorCaption, isInk) > 20;
+        }))
+        return std::nullopt;
+    return RunEnd{timer.elapsed() / 1000.0, shot};
 }
 
 // No kinks: the corridors hold the straight line only.
@@ -100,11 +49,12 @@ bool corridorsAreStraight(const QImage& shot) {
     return countIn(shot, corridorBand, isInk) == 0;
 }
 
-// The next run, started by a click; its picture once it is done.
+// The next run, started by a click; its picture once it is done, or a null image.
 QImage nextRun(XSession& x) {
-    x.xdotool(clickAt(x, startButton));
-    QTest::qWait(300);
-    return waitForStill(x);
+    const QImage before = x.shot();
+    if (!x.click(startButton) || !runStarted(x, before))
+        return {};
+    return whenIdle(x);
 }
 
 using Input = std::function<QStringList(XSession&)>;
@@ -153,7 +103,7 @@ class RunControlEndToEnd : public QObject {
         });
         QTest::newRow("double click") << Input([](XSession& x) {
             return pause(0.5) + QStringLiteral("mousemove %1 click --repeat 2 --delay 80 1")
-                                    .arg(point(x, op0z.center()))
+                                    .arg(screenPoint(x, op0z.center()))
                                     .split(' ');
         }) << zeroKinksNext;
         QTest::newRow("Space on the focused Start") << Input([](XSession&) {
@@ -181,19 +131,27 @@ class RunControlEndToEnd : public QObject {
         QFETCH(Check, check);
         XSession x;
         QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
-        const RunEnd end = firstRunWith(x, input(x));
-        QVERIFY2(end.seconds > 2.5, qPrintable(QString::number(end.seconds)));
-        const QImage after = waitForStill(x, 600);
+        const std::optional<RunEnd> end = firstRunWith(x, input(x));
+        QVERIFY2(end, "the run did not end");
+        QVERIFY2(end->seconds > 2.5, qPrintable(QString::number(end->seconds)));
+        const QImage after = whenIdle(x);
+        QVERIFY2(!after.isNull(), "the held input was not applied");
         x.keep(after, QStringLiteral("held-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
-        check(x, end.shot, after);
+        check(x, end->shot, after);
     }
 
     void aClickJustBeforeTheEndTakesEffect() {
         XSession x;
         QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
-        const double seconds = firstRunWith(x, {}).seconds;
-        x.xdotool(clickAt(x, startButton) + pause(seconds - 0.4) + clickAt(x, op0z.center()));
-        const QImage after = waitForStill(x);
+        const std::optional<RunEnd> first = firstRunWith(x, {});
+        QVERIFY2(first, "the first run did not end");
+        const QImage firstEnd = whenIdle(x);
+        QVERIFY2(x.xdotool(clickAt(x, startButton) + pause(first->seconds - 0.4) +
+                           clickAt(x, op0z.center())),
+                 qPrintable(x.error()));
+        QVERIFY2(runStarted(x, firstEnd), "the second run did not start");
+        const QImage after = whenIdle(x);
+        QVERIFY2(!after.isNull(), "the second run did not end");
         QVERIFY(isSelected(after, op0z));
         QVERIFY(!isSelected(after, op8z));
         QVERIFY(corridorsAreStraight(nextRun(x)));
@@ -205,42 +163,53 @@ class RunControlEndToEnd : public QObject {
         // Another program's window at the screen's bottom left offers "17".
         QVERIFY2(x.startHelper(QStringLiteral(DRAG_SOURCE_BINARY), {QStringLiteral("17")}),
                  qPrintable(x.error()));
-        QVERIFY(waitUntil(10000, [&] {
-            return x.xdotool({"search", "--onlyvisible", "--name", "^drag source$"});
-        }));
-        x.xdotool({"search", "--name", "^drag source$", "windowmove", "%@", "0",
-                   QString::number(screenSize.height() - 80)});
-        QTest::qWait(500);
-        const QString from = QStringLiteral("60 %1").arg(screenSize.height() - 50);
+        std::optional<QString> source;
+        QVERIFY(waitUntil(changeTimeoutMs,
+                          [&] { return (source = shownWindow(x, "^drag source$")).has_value(); }));
+        const int bottom = defaultScreen.height() - 80;
+        QVERIFY2(x.xdotool({"windowmove", *source, "0", QString::number(bottom)}),
+                 qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return x.shownArea(*source).value_or(QRect()).top() >= bottom; }),
+                 "the drag source did not move to the screen's bottom");
+        const QString from = QStringLiteral("60 %1").arg(defaultScreen.height() - 50);
         const auto dropWords = [&] {
             return QStringLiteral("mousemove %1 mousedown 1 sleep 0.2 mousemove_relative 10 0 "
                                   "sleep 0.2 mousemove %2 sleep 0.3 mousemove %3 sleep 0.3 "
                                   "mouseup 1")
-                .arg(from, point(x, frequencyDisplay.center() + QPoint(0, 1)),
-                     point(x, frequencyDisplay.center()))
+                .arg(from, screenPoint(x, frequencyDisplay.center() + QPoint(0, 1)),
+                     screenPoint(x, frequencyDisplay.center()))
                 .split(' ');
         };
         const QImage before = x.shot();
-        firstRunWith(x, pause(0.5) + dropWords());
-        const QImage after = waitForStill(x, 600);
+        QVERIFY2(firstRunWith(x, pause(0.5) + dropWords()), "the run did not end");
+        const QImage after = whenIdle(x);
+        QVERIFY2(!after.isNull(), "the program did not become idle after the run");
         x.keep(after, QStringLiteral("drop-during-run"));
         QCOMPARE(after.copy(frequencyDisplay), before.copy(frequencyDisplay));
         // The run drew with the factor 1 to its end: the global chain and the Cornu spiral.
         QVERIFY(countIn(after, QRect(392, 304, 113, 19), isInk) > 20);
 
         // The same drop between runs goes into the box.
-        x.xdotool(dropWords());
-        QTest::qWait(500);
-        const QImage afterIdleDrop = x.shot();
+        QVERIFY2(x.xdotool(dropWords()), qPrintable(x.error()));
+        // The box's cursor may blink: any shot with the dropped text will do.
+        QImage afterIdleDrop;
+        QVERIFY(waitUntil(changeTimeoutMs, [&] {
+            afterIdleDrop = x.shot();
+            return afterIdleDrop.copy(frequencyDisplay) != before.copy(frequencyDisplay);
+        }));
         x.keep(afterIdleDrop, QStringLiteral("drop-between-runs"));
-        QVERIFY(afterIdleDrop.copy(frequencyDisplay) != before.copy(frequencyDisplay));
     }
 
     void escStopsARunAndTheNextRunIsComplete() {
         XSession x;
         QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
-        x.xdotool(clickAt(x, startButton) + pause(0.5) + QStringList{"key", "Escape"});
-        const QImage atStop = x.shot();
+        QVERIFY2(x.xdotool(clickAt(x, startButton) + pause(0.5) + QStringList{"key", "Escape"}),
+                 qPrintable(x.error()));
+        const QImage atStop = whenIdle(x);
+        QVERIFY2(!atStop.isNull(), "the run did not stop");
+        // A fixed wait, to show that nothing more happens: a run going on would draw a corridor
+        // in well under a second.
         QTest::qWait(1500);
         const QImage later = x.shot();
         x.keep(later, QStringLiteral("stopped"));
@@ -253,6 +222,7 @@ class RunControlEndToEnd : public QObject {
         QCOMPARE(countIn(later, globalVectorCaption, isInk), 0);
 
         const QImage complete = nextRun(x);
+        QVERIFY2(!complete.isNull(), "the next run did not end");
         x.keep(complete, QStringLiteral("after-stop-next-run"));
         QVERIFY(countIn(complete, globalVectorCaption, isInk) > 20);
         // One blue marker, in the column of 8 kinks.
@@ -270,17 +240,26 @@ class RunControlEndToEnd : public QObject {
         {
             XSession x;
             QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
-            unpausedSeconds = firstRunWith(x, {}).seconds;
-            unpaused = waitForStill(x, 600);
+            const std::optional<RunEnd> end = firstRunWith(x, {});
+            QVERIFY2(end, "the unpaused run did not end");
+            unpausedSeconds = end->seconds;
+            unpaused = whenIdle(x);
         }
         XSession x;
         QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
         QElapsedTimer timer;
         timer.start();
-        x.xdotool(clickAt(x, startButton) + pause(0.6) + QStringList{"key", "p"});
-        QTest::qWait(200);
-        const QImage pausedFirst = x.shot();
-        QVERIFY(x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")));
+        QVERIFY2(x.xdotool(clickAt(x, startButton) + pause(0.6) + QStringList{"key", "p"}),
+                 qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")); }),
+            "P did not pause the run");
+        // The drawing once the pause notice is painted over it.
+        const QImage pausedFirst = whenStill(x, drawing);
+        QVERIFY2(!pausedFirst.isNull(), "the paused drawing did not hold still");
+        // A fixed wait, to show that nothing more happens during the pause; it also makes the
+        // paused run longer by 3 s.
         QTest::qWait(3000);
         const QImage pausedLater = x.shot();
         QCOMPARE(pausedLater.copy(drawing), pausedFirst.copy(drawing));
@@ -289,7 +268,7 @@ class RunControlEndToEnd : public QObject {
         QVERIFY(waitUntil(runTimeoutMs,
                           [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; }));
         const double pausedSeconds = timer.elapsed() / 1000.0;
-        const QImage done = waitForStill(x, 600);
+        const QImage done = whenIdle(x);
         QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
         QCOMPARE(done.copy(drawing), unpaused.copy(drawing));
         // The run is longer by the pause of over 3 s: its delays did not count the pause. The

@@ -5,7 +5,10 @@
 // back with xclip), Ctrl+S writes a CSV that a spreadsheet of the locale reads, and Nová hodina
 // empties it.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,49 +17,31 @@
 
 namespace {
 
-constexpr QSize screenSize(1280, 800);
-constexpr int runTimeoutMs = 60000;
-
-const QPoint op1(40, 38);
-const QPoint op0z(208, 40);
-const QPoint op8z(292, 72);
-const QPoint redOptionCentre(364, 46);
-const QPoint startButton(672, 24);
 // Blank, and beside where the table's window opens (centred over the lesson's window).
-const QPoint blankDrawing(40, 650);
+const QPoint besideTheTable(40, 650);
 // The dispersion chart's columns of 0 and 8 kinks.
 const QRect zeroKinksColumn(544, 60, 13, 200);
 const QRect eightKinksColumn(704, 60, 13, 200);
 
+// Start clicked, and the run's end: its marker in column, and the program idle.
 bool finishRun(XSession& x, const QRect& column, QColor marker) {
     if (!x.click(startButton))
         return false;
-    return waitUntil(runTimeoutMs, [&] {
-        return countIn(x.shot(), column, [&](QColor c) { return c == marker; }) > 0;
-    });
+    return waitUntil(runTimeoutMs,
+                     [&] {
+                         return countIn(x.shot(), column, [&](QColor c) { return c == marker; }) >
+                                0;
+                     }) &&
+           !whenIdle(x).isNull();
 }
 
 // The table's window: its area on the screen, once it is shown.
 std::optional<QRect> tableWindow(XSession& x) {
-    if (!x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    QStringLiteral("^Tabulka b")}))
+    std::optional<QString> id;
+    if (!waitUntil(changeTimeoutMs,
+                   [&] { return (id = shownWindow(x, "^Tabulka b")).has_value(); }))
         return std::nullopt;
-    const auto ids = x.output(QStringLiteral("xdotool"),
-                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                               QStringLiteral("--name"), QStringLiteral("^Tabulka b")});
-    if (!ids)
-        return std::nullopt;
-    const auto info = x.output(QStringLiteral("xwininfo"),
-                               {QStringLiteral("-id"), ids->split('\n').first().trimmed()});
-    if (!info)
-        return std::nullopt;
-    const auto number = [&](const char* label) {
-        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
-        return re.match(*info).captured(1).toInt();
-    };
-    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                 number("Height"));
+    return x.shownArea(*id);
 }
 
 std::optional<QString> clipboardText(XSession& x) {
@@ -119,17 +104,26 @@ class RunTableEndToEnd : public QObject {
     void theTableFillsSortsCopiesAndSavesUnderCzech() {
         XSession x;
         x.setProgramVariable(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
-        QVERIFY2(x.click(op0z) && x.click(op1), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()), qPrintable(x.error()));
         QVERIFY2(finishRun(x, zeroKinksColumn, QColor(0, 0, 255)), "the first run did not end");
-        QVERIFY2(x.click(op8z) && x.click(redOptionCentre), qPrintable(x.error()));
+        QVERIFY2(x.click(op8z.center()) && x.click(redOption.center()), qPrintable(x.error()));
         QVERIFY2(finishRun(x, eightKinksColumn, QColor(255, 0, 0)), "the second run did not end");
 
         QVERIFY2(x.key(QStringLiteral("ctrl+t")), qPrintable(x.error()));
         const auto area = tableWindow(x);
         QVERIFY2(area, "no table window");
-        QImage table = x.screenShot().copy(*area);
+        // The table stands over the lesson's window: shots of its client area show it.
+        const QRect inShot = area->translated(-x.clientArea().topLeft());
+        QImage table;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               table = x.shot().copy(inShot);
+                               return headings(table).size() >= 7;
+                           }),
+                 qPrintable(QString::number(headings(table).size())));
+        const QImage unsorted = whenStill(x, inShot);
+        table = unsorted.copy(inShot);
         x.keep(table, QStringLiteral("run-table"));
 
         // The heading "Zlomy" (the kinks), clicked twice: most kinks first.
@@ -140,18 +134,10 @@ class RunTableEndToEnd : public QObject {
                                        .arg(kinksHeading.x())
                                        .arg(kinksHeading.y());
         QVERIFY2(x.xdotool(clickTwice.split(' ')), qPrintable(x.error()));
-        const QImage unsorted = table;
-        QVERIFY(waitUntil(changeTimeoutMs, [&] {
-            table = x.screenShot().copy(*area);
-            return table != unsorted;
-        }));
         // The second click sorts again: the picture kept is the one that holds still.
-        QVERIFY(waitUntil(changeTimeoutMs, [&] {
-            const QImage now = x.screenShot().copy(*area);
-            const bool still = now == table;
-            table = now;
-            return still;
-        }));
+        const QImage sorted = afterChange(x, unsorted, inShot);
+        QVERIFY2(!sorted.isNull(), "the table did not sort");
+        table = sorted.copy(inShot);
         x.keep(table, QStringLiteral("run-table-sorted"));
 
         QVERIFY2(x.key(QStringLiteral("ctrl+a")) && x.key(QStringLiteral("ctrl+c")),
@@ -186,8 +172,8 @@ class RunTableEndToEnd : public QObject {
         QCOMPARE(csv[2], second);
 
         // Nová hodina, from the lesson's window (clicked beside the table): the table empties.
-        QVERIFY(!area->contains(x.onScreen(blankDrawing)));
-        QVERIFY2(x.click(blankDrawing) && x.key(QStringLiteral("ctrl+n")), qPrintable(x.error()));
+        QVERIFY(!area->contains(x.onScreen(besideTheTable)));
+        QVERIFY2(x.click(besideTheTable) && x.key(QStringLiteral("ctrl+n")), qPrintable(x.error()));
         // Where the two rows stood, between the heading and the scroll bar.
         const QRect body(4, 26, area->width() - 24, 60);
         QVERIFY2(waitUntil(changeTimeoutMs,
@@ -203,9 +189,8 @@ class RunTableEndToEnd : public QObject {
     void theCsvFollowsAnEnglishLocale() {
         XSession x;
         x.setProgramVariable(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
-        QVERIFY2(x.click(op0z) && x.click(op1), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()), qPrintable(x.error()));
         QVERIFY2(finishRun(x, zeroKinksColumn, QColor(0, 0, 255)), "the run did not end");
         QVERIFY2(x.key(QStringLiteral("ctrl+t")) && tableWindow(x), "no table window");
         QTemporaryDir folder;

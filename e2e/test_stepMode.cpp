@@ -5,20 +5,15 @@
 // lets the run go on, and the picture it ends with is the one the same run draws unstepped; a
 // remote's PageDown (and the Right arrow) steps a run paused with P, Esc stops it.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QTest>
 
 namespace {
 
-constexpr QSize screenSize(1280, 800);
-constexpr int runTimeoutMs = 60000;
-
-// Places in the client area's pixels.
-const QPoint op5(76, 40);
-const QPoint op2z(296, 40);
-const QPoint startButton(672, 24);
-const QPoint thumbAtStart(470, 32);
 const QPoint pointerAway(1200, 760);
 // Where the paths are drawn, where the readout stands, and the bar of corridor 1.
 const QRect pathArea(60, 130, 350, 150);
@@ -41,26 +36,16 @@ bool paused(XSession& x) {
     return x.currentTitle().endsWith(QStringLiteral("(pozastaveno)"));
 }
 
-QString point(XSession& x, QPoint clientPoint) {
-    const QPoint p = x.onScreen(clientPoint);
-    return QStringLiteral("%1 %2").arg(p.x()).arg(p.y());
-}
-
 bool parkPointer(XSession& x) {
-    return x.xdotool(QStringLiteral("mousemove %1").arg(point(x, pointerAway)).split(' '));
+    return x.xdotool(QStringLiteral("mousemove %1").arg(screenPoint(x, pointerAway)).split(' '));
 }
 
 // After a key that steps: the next settled picture whose paths differ, with the run paused again.
 QImage afterStep(XSession& x, const QImage& before) {
-    waitUntil(changeTimeoutMs,
-              [&] { return x.shot().copy(pathArea) != before.copy(pathArea) && paused(x); });
-    return settled(x, QRect(QPoint(0, 0), x.clientArea().size()));
-}
-
-bool runEnded(XSession& x) {
-    return waitUntil(runTimeoutMs, [&] {
-        return countIn(x.shot(), globalVectorCaption, isInk) > 20 && !paused(x);
-    });
+    if (!waitUntil(changeTimeoutMs,
+                   [&] { return x.shot().copy(pathArea) != before.copy(pathArea) && paused(x); }))
+        return {};
+    return whenStill(x, QRect());
 }
 
 } // namespace
@@ -71,9 +56,9 @@ class StepModeEndToEnd : public QObject {
   private slots:
     void aSteppedRunShowsEachPathAndEndsAsTheSameRunUnstepped() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.click(op2z.center()) && x.click(op5.center()) && parkPointer(x),
                  qPrintable(x.error()));
-        QVERIFY2(x.click(op2z) && x.click(op5) && parkPointer(x), qPrintable(x.error()));
 
         QVERIFY2(x.key(QStringLiteral("shift+Next")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs,
@@ -82,7 +67,7 @@ class StepModeEndToEnd : public QObject {
                                       countIn(x.shot(), readoutArea, isReadoutGround) > 2000;
                            }),
                  "the stepped run does not wait before its first path");
-        QImage shot = settled(x, drawingBelowPanel);
+        QImage shot = whenStill(x, drawingBelowPanel);
         x.keep(shot, QStringLiteral("step-0-before-the-first-path"));
         QCOMPARE(countIn(shot, pathArea, isHighlight), 0);
 
@@ -91,6 +76,7 @@ class StepModeEndToEnd : public QObject {
             QVERIFY2(x.key(step % 2 ? QStringLiteral("Next") : QStringLiteral("Right")),
                      qPrintable(x.error()));
             shot = afterStep(x, shot);
+            QVERIFY2(!shot.isNull(), qPrintable(QStringLiteral("step %1 drew nothing").arg(step)));
             x.keep(shot, QStringLiteral("step-%1").arg(step));
             QVERIFY2(countIn(shot, pathArea, isHighlight) > 300, qPrintable(QString::number(step)));
             QVERIFY(countIn(shot, readoutArea, isReadoutGround) > 2000);
@@ -101,8 +87,8 @@ class StepModeEndToEnd : public QObject {
 
         // P: the run goes on to its end, without the highlight or the readout.
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
-        QVERIFY2(runEnded(x), "the run did not end after P");
-        const QImage stepped = settled(x, QRect(QPoint(0, 0), x.clientArea().size()));
+        const QImage stepped = runEnded(x);
+        QVERIFY2(!stepped.isNull(), "the run did not end after P");
         x.keep(stepped, QStringLiteral("stepped-run-ended"));
         QCOMPARE(countIn(stepped, stepped.rect(), isHighlight), 0);
         QCOMPARE(countIn(stepped, readoutArea, isReadoutGround), 0);
@@ -111,12 +97,11 @@ class StepModeEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("ctrl+n")), qPrintable(x.error()));
         QVERIFY(waitUntil(changeTimeoutMs,
                           [&] { return countIn(x.shot(), globalVectorCaption, isInk) == 0; }));
+        const QImage cleared = x.shot();
         QVERIFY2(x.click(startButton) && parkPointer(x), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] { return x.shot().copy(pathArea) != stepped.copy(pathArea); }) &&
-                     runEnded(x),
-                 "the unstepped run did not end");
-        const QImage unstepped = settled(x, QRect(QPoint(0, 0), x.clientArea().size()));
+        QVERIFY2(runStarted(x, cleared), "the unstepped run did not start");
+        const QImage unstepped = runEnded(x);
+        QVERIFY2(!unstepped.isNull(), "the unstepped run did not end");
         x.keep(unstepped, QStringLiteral("unstepped-run-ended"));
         // Only the focus differs in the settings panel (Start was clicked this time).
         QVERIFY(stepped.copy(drawingBelowPanel) == unstepped.copy(drawingBelowPanel));
@@ -125,33 +110,28 @@ class StepModeEndToEnd : public QObject {
 
     void aRemotesPageDownStepsAPausedRun() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         // A slower run, so that P comes in its middle.
-        const QString drag =
-            QStringLiteral("mousemove %1 mousedown 1 sleep 0.1 mousemove %2 sleep 0.1 mouseup 1")
-                .arg(point(x, thumbAtStart), point(x, thumbAtStart + QPoint(4, 0)));
-        QVERIFY2(x.xdotool(drag.split(' ')), qPrintable(x.error()));
+        QVERIFY2(slowDown(x), qPrintable(x.error()));
         const QImage idle = x.shot();
         QVERIFY2(x.click(startButton) && parkPointer(x), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] { return x.shot().copy(pathArea) != idle.copy(pathArea); }),
-                 "no run started");
+        QVERIFY2(runStarted(x, idle), "no run started");
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return paused(x); }), "no pause");
-        QImage shot = settled(x, drawingBelowPanel);
+        QImage shot = whenStill(x, drawingBelowPanel);
         QCOMPARE(countIn(shot, shot.rect(), isHighlight), 0);
 
         QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs,
                            [&] { return countIn(x.shot(), pathArea, isHighlight) > 300; }),
                  "PageDown did not step the paused run");
-        shot = settled(x, drawingBelowPanel);
+        shot = whenStill(x, drawingBelowPanel);
         x.keep(shot, QStringLiteral("remote-step"));
         QVERIFY(paused(x));
         QVERIFY(countIn(shot, readoutArea, isReadoutGround) > 2000);
         QVERIFY2(x.key(QStringLiteral("Right")), qPrintable(x.error()));
         shot = afterStep(x, shot);
+        QVERIFY2(!shot.isNull(), "the Right arrow did not step the paused run");
         x.keep(shot, QStringLiteral("remote-step-right"));
         QVERIFY(countIn(shot, pathArea, isHighlight) > 300);
 
@@ -163,7 +143,8 @@ class StepModeEndToEnd : public QObject {
                                return !paused(x) && countIn(now, now.rect(), isHighlight) == 0;
                            }),
                  "the highlight stayed after Esc");
-        shot = settled(x, drawingBelowPanel);
+        shot = whenIdle(x);
+        QVERIFY2(!shot.isNull(), "the program did not become idle after Esc");
         x.keep(shot, QStringLiteral("remote-step-stopped"));
         QCOMPARE(countIn(shot, readoutArea, isReadoutGround), 0);
         QCOMPARE(countIn(shot, globalVectorCaption, isInk), 0);

@@ -15,14 +15,14 @@
 // drops (a drop during a run is refused by design, as its data cannot wait). The save dialog and
 // the help are closed by Escape after the run, in both plays.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <optional>
 #include <random>
 
@@ -31,7 +31,7 @@ namespace {
 constexpr QSize screenSize(1920, 1080);
 // How long a play may take to settle: a run of some ten seconds and the input held during it. Qt
 // Test ends a row after 300 s, and a row waits for four settled states.
-constexpr int runTimeoutMs = 60000;
+constexpr int settleTimeoutMs = 60000;
 
 int seedCount = 3;
 int firstSeed = 1;
@@ -43,13 +43,9 @@ const QPoint options[] = {
     {198, 72}, {246, 72}, {286, 72}, // kinks
     {342, 46}, {342, 70},            // Red, Blue
 };
-const QPoint leftArrow(455, 32);
-const QPoint rightArrow(562, 32);
-const QPoint thumbAtStart(470, 32);
 // How far the slowdown's thumb is dragged before the run: a run of some ten seconds, which
 // holds a storm even when a loaded machine plays it slowly.
 constexpr int thumbDrag = 16;
-const QPoint startButton(672, 24);
 // The text cursor blinks in the frequency box: its pixels are compared through the state file.
 const QRect frequencyBox(399, 55, 27, 13);
 
@@ -91,9 +87,9 @@ Storm makeStorm(int seed) {
         const auto onScrollBar = [&] {
             switch (dice.upTo(3)) {
             case 0:
-                return leftArrow;
+                return scrollBarLeftArrow;
             case 1:
-                return rightArrow;
+                return scrollBarRightArrow;
             default:
                 return QPoint(dice.between(466, 550), 32);
             }
@@ -178,20 +174,6 @@ QStringList onScreen(XSession& x, const QStringList& words) {
     return placed;
 }
 
-// What the program says the user sees, asked for with SIGUSR1.
-std::optional<QStringList> stateOf(XSession& x, const QString& file) {
-    QFile::remove(file);
-    const qint64 pid = x.programId();
-    if (pid == 0 || ::kill(pid_t(pid), SIGUSR1) != 0)
-        return std::nullopt;
-    if (!waitUntil(10000, [&] { return QFile::exists(file); }))
-        return std::nullopt;
-    QFile read(file);
-    if (!read.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(read.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
 QImage withoutBlink(QImage shot) {
     for (int y = frequencyBox.top(); y <= frequencyBox.bottom(); ++y)
         for (int x = frequencyBox.left(); x <= frequencyBox.right(); ++x)
@@ -241,12 +223,12 @@ struct Seen {
 
 // Waits until the program is idle and nothing changes any more: the state twice the same 600 ms
 // apart, and the window's pixels likewise.
-Seen settledState(XSession& x, const QString& file) {
+Seen settledState(XSession& x) {
     Seen seen;
     QStringList last;
     QImage lastShot;
-    const bool settled = waitUntil(runTimeoutMs, [&] {
-        const auto state = stateOf(x, file);
+    const bool settled = waitUntil(settleTimeoutMs, [&] {
+        const auto state = x.programState();
         if (!state)
             return false;
         const QImage shot = withoutBlink(x.shot());
@@ -265,10 +247,9 @@ Seen settledState(XSession& x, const QString& file) {
     return seen;
 }
 
-bool launch(XSession& x, const QString& stateFile, const QString& home) {
+bool launch(XSession& x, const QString& home) {
     x.setProgramVariable(QStringLiteral("HOME"), home);
-    return x.startServer(screenSize) && x.startWindowManager() &&
-           x.launchProgram(true, {QStringLiteral("--state-file"), stateFile}) &&
+    return x.startMaximised({}, screenSize) &&
            x.xdotool(onScreen(x, {"mousemove", at(thumbAtStart), "mousedown", "1", "sleep", "0.1",
                                   "mousemove", at(thumbAtStart + QPoint(thumbDrag, 0)), "sleep",
                                   "0.1", "mouseup", "1", "sleep", "0.3"}));
@@ -281,34 +262,32 @@ const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.
 // The storm played while the first run draws.
 Seen playDuringARun(const Storm& storm, const QString& folder, bool* fitted) {
     XSession x;
-    const QString file = folder + QStringLiteral("/during.state");
-    if (!launch(x, file, folder))
+    if (!launch(x, folder))
         return {{}, {}, {}, x.error()};
     x.xdotool(onScreen(x, QStringList{"mousemove", at(startButton), "click", "1", "sleep", "0.3"} +
                               storm.words));
     // Whether the run was still drawing when the storm ended.
-    const auto state = stateOf(x, file);
+    const auto state = x.programState();
     *fitted = state && state->value(0) == "busy";
-    const Seen done = settledState(x, file);
+    const Seen done = settledState(x);
     if (!done.error.isEmpty())
         return done;
     x.xdotool(closing);
-    return settledState(x, file);
+    return settledState(x);
 }
 
 // The same run, then the storm at the idle window.
 Seen playAfterTheRun(const Storm& storm, const QString& folder) {
     XSession x;
-    const QString file = folder + QStringLiteral("/after.state");
-    if (!launch(x, file, folder))
+    if (!launch(x, folder))
         return {{}, {}, {}, x.error()};
     x.xdotool(onScreen(x, {"mousemove", at(startButton), "click", "1", "sleep", "0.3"}));
-    const Seen done = settledState(x, file);
+    const Seen done = settledState(x);
     if (!done.error.isEmpty())
         return done;
     x.xdotool(onScreen(x, storm.words));
     x.xdotool(closing);
-    return settledState(x, file);
+    return settledState(x);
 }
 
 QString script(const Storm& storm) {

@@ -2,7 +2,10 @@
 // The built program in a real X window: what a person sees at start-up, after "Red" and "Blue",
 // after a run started from the keyboard, and with the window not maximised.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,13 +19,12 @@ const QColor grey(192, 192, 192);
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor lightBlue(192, 192, 255);
-constexpr QSize screenSize(1280, 800);
-constexpr int runTimeoutMs = 60000;
 // A close request must end the program within a frame; this leaves room for a loaded machine.
 constexpr int exitTimeoutMs = 3000;
 
-const QRect cornuCaption(392, 304, 129, 19);
 const QRect axisPicture(504, 45, 41, 17);
+// What a run draws, in the program's pixels.
+const QRect runArea(0, 0, 800, 640);
 
 int inkColumns(const QImage& image, const QRect& rect) {
     int columns = 0;
@@ -72,14 +74,6 @@ bool sameIconPixel(QRgb shown, QRgb made) {
            std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
 }
 
-// Presses "Start" and waits for the run to end, which shows the resultant's caption.
-bool runToTheEnd(XSession& x) {
-    if (!x.click(QPoint(672, 24)))
-        return false;
-    return waitUntil(runTimeoutMs,
-                     [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; });
-}
-
 } // namespace
 
 class WindowEndToEnd : public QObject {
@@ -88,13 +82,12 @@ class WindowEndToEnd : public QObject {
   private slots:
     void startupShowsThePanelAndNothingElse() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QVERIFY2(x.windowTitle().startsWith(QStringLiteral("Lumiweave  - https://")),
                  qPrintable(x.windowTitle()));
         const QImage shot = x.shot();
         x.keep(shot, QStringLiteral("startup-maximised"));
-        QCOMPARE(shot.size(), QSize(screenSize.width(), x.clientArea().height()));
+        QCOMPARE(shot.size(), QSize(defaultScreen.width(), x.clientArea().height()));
 
         // Everywhere but on the visible controls: the plain grey background. No caption of a
         // diagram, no storage box, no speed frame, no drawing.
@@ -122,13 +115,13 @@ class WindowEndToEnd : public QObject {
 
     void redAndBlueDrawTheirPreviewWaves() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         const QImage before = x.shot();
         const QRect waveArea(60, 95, 352, 62);
 
         QVERIFY2(x.click(redOption.center()), qPrintable(x.error()));
-        const QImage afterRed = waitForChange(x, before, waveArea);
+        const QImage afterRed = afterChange(x, before, waveArea);
+        QVERIFY2(!afterRed.isNull(), "Red drew no wave");
         x.keep(afterRed, QStringLiteral("preview-red"));
         QCOMPARE(missingDots(afterRed, 0.5, red), QString());
         QCOMPARE(strayPixels(afterRed, 0.5, red), 0);
@@ -137,7 +130,8 @@ class WindowEndToEnd : public QObject {
         QVERIFY2(digits >= 10, qPrintable(QString::number(digits)));
 
         QVERIFY2(x.click(blueOption.center()), qPrintable(x.error()));
-        const QImage afterBlue = waitForChange(x, afterRed, waveArea);
+        const QImage afterBlue = afterChange(x, afterRed, waveArea);
+        QVERIFY2(!afterBlue.isNull(), "Blue drew no wave");
         x.keep(afterBlue, QStringLiteral("preview-blue-over-red"));
         QCOMPARE(missingDots(afterBlue, 1, blue), QString());
         QCOMPARE(strayPixels(afterBlue, 1, blue), 0);
@@ -166,12 +160,14 @@ class WindowEndToEnd : public QObject {
         const auto displayAfterRed = [](const QString& locale, QImage& display) {
             XSession x;
             x.setProgramVariable(QStringLiteral("LC_ALL"), locale);
-            if (!x.startServer(screenSize) || !x.launchProgram(false))
+            if (!x.startServer(defaultScreen) || !x.launchProgram(false))
                 return x.error();
             const QImage before = x.shot();
             if (!x.click(redOption.center()))
                 return x.error();
-            const QImage after = waitForChange(x, before, frequencyDisplay);
+            const QImage after = afterChange(x, before, frequencyDisplay);
+            if (after.isNull())
+                return QStringLiteral("Red changed nothing in the frequency display");
             x.keep(after, QStringLiteral("preview-red-") + locale);
             display = after.copy(frequencyDisplay);
             return QString();
@@ -195,22 +191,15 @@ class WindowEndToEnd : public QObject {
 
     void startHasTheFocusAndARunShowsTheCaptions() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         const QImage before = x.shot();
         QCOMPARE(countIn(before, globalVectorCaption, isInk), 0);
         // The space bar presses the focused button: "Start".
         QVERIFY2(x.key(QStringLiteral("space")), qPrintable(x.error()));
-        QImage after;
-        const bool ended = waitUntil(runTimeoutMs, [&] {
-            after = x.shot();
-            return countIn(after, globalVectorCaption, isInk) > 20;
-        });
-        // The captions come just before the run's last wave.
-        after = settled(x, after.rect());
+        const QImage after = runEnded(x);
+        QVERIFY2(!after.isNull(), "no run ended with its captions shown: Start had no focus, or "
+                                  "the run took longer than its timeout");
         x.keep(after, QStringLiteral("after-run"));
-        QVERIFY2(ended, "no run ended with its captions shown: Start had no focus, or the run "
-                        "took longer than a minute");
         // Eight kinks in blue light: the Cornu caption; the axis picture's near-black glyphs.
         QVERIFY(countIn(after, cornuCaption, isInk) > 20);
         QVERIFY(countIn(after, axisPicture, [](QColor c) { return c == QColor(26, 26, 26); }) > 20);
@@ -222,13 +211,12 @@ class WindowEndToEnd : public QObject {
         QImage maximised;
         {
             XSession x;
-            QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                     qPrintable(x.error()));
+            QVERIFY2(x.startMaximised(), qPrintable(x.error()));
             maximised = x.shot();
         }
         XSession x;
         // Without a window manager nothing maximises the window: it keeps its restored size.
-        QVERIFY2(x.startServer(screenSize) && x.launchProgram(false), qPrintable(x.error()));
+        QVERIFY2(x.startServer(defaultScreen) && x.launchProgram(false), qPrintable(x.error()));
         QCOMPARE(x.clientArea().size(), QSize(782, 541));
         const QImage restored = x.shot();
         x.keep(restored, QStringLiteral("startup-restored"));
@@ -242,8 +230,7 @@ class WindowEndToEnd : public QObject {
 
     void closingBetweenRunsEndsTheProgramWithExitCodeZero() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
         const std::optional<int> code = x.waitForExit(exitTimeoutMs);
         QVERIFY2(code.has_value(), "the program did not end after its window was closed");
@@ -252,17 +239,14 @@ class WindowEndToEnd : public QObject {
 
     void closingDuringASlowRunEndsTheProgramAtOnce() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         // The largest slowdown: half a second's pause after every corridor, 40 s a run.
         QVERIFY2(x.click(QPoint(520, 32)) && x.key(QStringLiteral("End")), qPrintable(x.error()));
         const QImage before = x.shot();
-        QVERIFY2(x.click(QPoint(672, 24)), qPrintable(x.error()));
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
         // The run is under way once its first paths are on the screen.
-        const QRect paths(70, 150, 330, 100);
-        QVERIFY2(
-            waitUntil(changeTimeoutMs, [&] { return x.shot().copy(paths) != before.copy(paths); }),
-            "no run started");
+        QVERIFY2(runStarted(x, before), "no run started");
+        // A fixed wait, only to close the window well inside the run, in a corridor's pause.
         QTest::qSleep(1500);
         QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
         const std::optional<int> code = x.waitForExit(exitTimeoutMs);
@@ -272,12 +256,12 @@ class WindowEndToEnd : public QObject {
 
     void minimisingAndRestoringKeepsThePicture() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
-        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
-        const QImage before = settled(x, QRect(0, 0, 800, 640));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        const QImage before = runToTheEnd(x);
+        QVERIFY2(!before.isNull(), "the run did not end");
         QVERIFY2(x.minimiseAndRestore(), qPrintable(x.error()));
-        const QImage after = settled(x, QRect(0, 0, 800, 640));
+        const QImage after = whenIdle(x, runArea);
+        QVERIFY2(!after.isNull(), "the restored window did not settle");
         x.keep(after, QStringLiteral("after-minimise-restore"));
         // "Start" may show or lose its focus frame; everything else is as it was.
         const QRect start(640, 8, 65, 32);
@@ -291,15 +275,15 @@ class WindowEndToEnd : public QObject {
     void shrinkingAndGrowingKeepsTheControlsAndThePicture() {
         XSession x;
         // Without a window manager the window takes whatever size it is given.
-        QVERIFY2(x.startServer(screenSize) && x.launchProgram(false), qPrintable(x.error()));
-        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
-        const QImage before = settled(x, QRect(0, 0, 782, 541));
+        QVERIFY2(x.startServer(defaultScreen) && x.launchProgram(false), qPrintable(x.error()));
+        const QImage before = runToTheEnd(x);
+        QVERIFY2(!before.isNull(), "the run did not end");
         QVERIFY2(x.resizeTo(QSize(500, 300)), qPrintable(x.error()));
-        const QImage small = settled(x, QRect(0, 0, 500, 300));
+        const QImage small = whenIdle(x);
         QVERIFY(small.copy(0, 0, 500, 300) == before.copy(0, 0, 500, 300));
         // Growing past the restored size shows what the run drew beyond it, down to row 630.
         QVERIFY2(x.resizeTo(QSize(900, 700)), qPrintable(x.error()));
-        const QImage grown = settled(x, QRect(0, 0, 900, 700));
+        const QImage grown = whenIdle(x);
         x.keep(grown, QStringLiteral("after-shrink-grow"));
         QVERIFY(grown.copy(0, 0, 782, 541) == before);
         // The bar chart's axes reach x = 730 and the clearing row 630: both lie in the grown part
@@ -310,8 +294,7 @@ class WindowEndToEnd : public QObject {
 
     void theProgramEndsWhenAnotherProgramDestroysItsWindow() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QVERIFY2(x.startHelper(QStringLiteral(DESTROY_WINDOW_BINARY), {x.windowId()}),
                  qPrintable(x.error()));
         const auto exitCode = x.waitForExit(exitTimeoutMs);
@@ -323,8 +306,7 @@ class WindowEndToEnd : public QObject {
     // launcher names in StartupWMClass, and show the window's own icon for it.
     void windowNamesItsLauncherAndCarriesItsIcon() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.startWindowManager() && x.launchProgram(true),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
 
         QFile launcher(QStringLiteral(LAUNCHER_FILE));
         QVERIFY(launcher.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -398,9 +380,9 @@ class WindowEndToEnd : public QObject {
 
     void growingFarBeyondTheScreenAndBackLeavesNoLargeImageBehind() {
         XSession x;
-        QVERIFY2(x.startServer(screenSize) && x.launchProgram(false), qPrintable(x.error()));
-        QVERIFY2(runToTheEnd(x), "the run did not end within a minute");
-        const QImage before = settled(x, QRect(0, 0, 782, 541));
+        QVERIFY2(x.startServer(defaultScreen) && x.launchProgram(false), qPrintable(x.error()));
+        const QImage before = runToTheEnd(x);
+        QVERIFY2(!before.isNull(), "the run did not end");
         const std::optional<double> baseline = x.programMemoryMb();
         QVERIFY(baseline);
         // An image of 8000 x 8000 px would take 244 MiB. While the window is that large, the
@@ -410,7 +392,7 @@ class WindowEndToEnd : public QObject {
                            [&] { return x.programMemoryMb().value_or(0) > *baseline + 150; }),
                  "the program did not take the large size");
         QVERIFY2(x.resizeTo(QSize(782, 541)), qPrintable(x.error()));
-        const QImage after = settled(x, QRect(0, 0, 782, 541));
+        const QImage after = whenIdle(x);
         QVERIFY(after == before);
         double now = 0;
         waitUntil(changeTimeoutMs, [&] {

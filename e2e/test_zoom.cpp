@@ -3,8 +3,11 @@
 // by the factor asked for, or by the largest that fits the screen, and the picture drawn at the
 // screen's own pixels.
 #include "XSession.h"
+#include "places.h"
 #include "screenChecks.h"
 #include "support/zoomedPicture.h"
+#include "userActions.h"
+#include "waits.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,25 +19,10 @@ namespace {
 const QColor grey(192, 192, 192);
 constexpr QSize projectorScreen(2560, 1600);
 constexpr QSize classroomScreen(3840, 2160);
-constexpr int runTimeoutMs = 90000;
 // Everything the program shows, in its own pixels (its settings panel ends with "Konec" at
 // x = 777); the golden picture of the first run covers the run's area.
 constexpr QSize drawnExtent(777, 521);
 const QRect runArea(0, 0, 800, 640);
-
-const QRect startButton(640, 8, 65, 32);
-
-// The device pixels a rectangle of the program's pixels covers at factor.
-QRect scaled(const QRect& rect, double factor) {
-    return QRect(
-        QPoint(int(std::lround(rect.left() * factor)), int(std::lround(rect.top() * factor))),
-        QPoint(int(std::lround((rect.right() + 1) * factor)) - 1,
-               int(std::lround((rect.bottom() + 1) * factor)) - 1));
-}
-
-QPoint scaled(QPoint point, double factor) {
-    return QPoint(int(std::lround(point.x() * factor)), int(std::lround(point.y() * factor)));
-}
 
 // The smallest rectangle holding every pixel within rect that is not the background grey.
 QRect inkBounds(const QImage& image, const QRect& rect) {
@@ -68,17 +56,6 @@ double fittingZoomFor(QSize clientArea) {
                           std::floor(drawnExtent.height() * factor) > clientArea.height()))
         factor -= 0.25;
     return factor;
-}
-
-// Presses "Start" at factor and waits for the run to end and its picture to settle.
-std::optional<QImage> firstRun(XSession& x, double factor) {
-    if (!x.click(scaled(startButton.center(), factor)))
-        return std::nullopt;
-    const QRect caption = scaled(globalVectorCaption, factor);
-    const int ink = int(20 * factor * factor);
-    if (!waitUntil(runTimeoutMs, [&] { return countIn(x.shot(), caption, isInk) > ink; }))
-        return std::nullopt;
-    return settled(x, scaled(runArea, factor));
 }
 
 // The first run in a window zoomed by factor against the golden picture of the first run and
@@ -162,13 +139,11 @@ class ZoomEndToEnd : public QObject {
   private slots:
     void zoomTwoScalesTheControlsAndDrawsTheGoldenRunAtTheScreensPixels() {
         XSession plain;
-        QVERIFY2(plain.startServer(projectorScreen) && plain.startWindowManager() &&
-                     plain.launchProgram(true),
-                 qPrintable(plain.error()));
+        QVERIFY2(plain.startMaximised({}, projectorScreen), qPrintable(plain.error()));
         XSession zoomed;
-        QVERIFY2(zoomed.startServer(projectorScreen) && zoomed.startWindowManager() &&
-                     zoomed.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("2")}),
-                 qPrintable(zoomed.error()));
+        QVERIFY2(
+            zoomed.startMaximised({QStringLiteral("--zoom"), QStringLiteral("2")}, projectorScreen),
+            qPrintable(zoomed.error()));
         QCOMPARE(zoomed.programErrors().contains(QStringLiteral("does not fit")), false);
 
         // At start-up every control stands where it stands at zoom 1, twice as far from the
@@ -219,34 +194,32 @@ class ZoomEndToEnd : public QObject {
         }
 
         // The first run, the same at both zooms.
-        const std::optional<QImage> plainRun = firstRun(plain, 1);
-        QVERIFY2(plainRun, "the run at zoom 1 did not end");
-        const std::optional<QImage> zoomedRun = firstRun(zoomed, 2);
-        QVERIFY2(zoomedRun, "the run at zoom 2 did not end");
-        zoomed.keep(*zoomedRun, QStringLiteral("zoom2-after-run"));
-        checkZoomedRun(*plainRun, *zoomedRun, 2);
+        const QImage plainRun = runToTheEnd(plain, 1);
+        QVERIFY2(!plainRun.isNull(), "the run at zoom 1 did not end");
+        const QImage zoomedRun = runToTheEnd(zoomed, 2);
+        QVERIFY2(!zoomedRun.isNull(), "the run at zoom 2 did not end");
+        zoomed.keep(zoomedRun, QStringLiteral("zoom2-after-run"));
+        checkZoomedRun(plainRun, zoomedRun, 2);
     }
 
     void zoomFourOnAClassroomScreenEndsWithTheGoldenRun() {
         // However seldom presents come during a run, the screen shows the whole picture at its
         // end. The zoom-1 window shows which pixels its captions and controls cover.
         XSession plain;
-        QVERIFY2(plain.startServer(projectorScreen) && plain.startWindowManager() &&
-                     plain.launchProgram(true),
-                 qPrintable(plain.error()));
+        QVERIFY2(plain.startMaximised({}, projectorScreen), qPrintable(plain.error()));
         XSession zoomed;
-        QVERIFY2(zoomed.startServer(classroomScreen) && zoomed.startWindowManager() &&
-                     zoomed.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("4")}),
-                 qPrintable(zoomed.error()));
+        QVERIFY2(
+            zoomed.startMaximised({QStringLiteral("--zoom"), QStringLiteral("4")}, classroomScreen),
+            qPrintable(zoomed.error()));
         QCOMPARE(zoomed.programErrors().contains(QStringLiteral("does not fit")), false);
         QCOMPARE(shownZoom(zoomed.shot()), 4.0);
 
-        const std::optional<QImage> plainRun = firstRun(plain, 1);
-        QVERIFY2(plainRun, "the run at zoom 1 did not end");
-        const std::optional<QImage> zoomedRun = firstRun(zoomed, 4);
-        QVERIFY2(zoomedRun, "the run at zoom 4 did not end");
-        zoomed.keep(*zoomedRun, QStringLiteral("zoom4-classroom-after-run"));
-        checkZoomedRun(*plainRun, *zoomedRun, 4);
+        const QImage plainRun = runToTheEnd(plain, 1);
+        QVERIFY2(!plainRun.isNull(), "the run at zoom 1 did not end");
+        const QImage zoomedRun = runToTheEnd(zoomed, 4);
+        QVERIFY2(!zoomedRun.isNull(), "the run at zoom 4 did not end");
+        zoomed.keep(zoomedRun, QStringLiteral("zoom4-classroom-after-run"));
+        checkZoomedRun(plainRun, zoomedRun, 4);
     }
 
     void theLaunchersProjectorActionTakesTheLargestZoomThatFits_data() {
@@ -264,9 +237,7 @@ class ZoomEndToEnd : public QObject {
         const QStringList arguments = projectorActionArguments();
         QCOMPARE(arguments, (QStringList{QStringLiteral("--zoom"), QStringLiteral("fit")}));
         XSession x;
-        QVERIFY2(x.startServer(screen) && x.startWindowManager() &&
-                     x.launchProgram(true, arguments),
-                 qPrintable(x.error()));
+        QVERIFY2(x.startMaximised(arguments, screen), qPrintable(x.error()));
         const QImage shot = x.shot();
         x.keep(shot, QStringLiteral("fit-%1x%2").arg(screen.width()).arg(screen.height()));
         // The rule, applied to the maximised window's real client area.
@@ -280,9 +251,9 @@ class ZoomEndToEnd : public QObject {
     // so, naming the key that starts a run while Start lies off the screen; the key does.
     void fitOnAScreenSmallerThanTheWindowSaysSo() {
         XSession x;
-        QVERIFY2(x.startServer(QSize(640, 480)) && x.startWindowManager() &&
-                     x.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("fit")}),
-                 qPrintable(x.error()));
+        QVERIFY2(
+            x.startMaximised({QStringLiteral("--zoom"), QStringLiteral("fit")}, QSize(640, 480)),
+            qPrintable(x.error()));
         QVERIFY(x.clientArea().width() < drawnExtent.width());
         QCOMPARE(
             x.programErrors().split('\n', Qt::SkipEmptyParts).filter(QStringLiteral("lumiweave:")),
@@ -296,15 +267,15 @@ class ZoomEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
         // The run has started once a path is drawn between the source and the detector; the
         // first paths stray up to 50 px above or below their line, over the prompt.
-        const QRect corridors(75, 145, 320, 110);
+        const QRect strayPaths(75, 145, 320, 110);
         QImage running;
         QVERIFY2(waitUntil(changeTimeoutMs,
                            [&] {
                                running = x.shot();
                                // Ink where there was none: the prompt there is not a path.
                                int drawn = 0;
-                               for (int y = corridors.top(); y <= corridors.bottom(); ++y)
-                                   for (int x0 = corridors.left(); x0 <= corridors.right(); ++x0)
+                               for (int y = strayPaths.top(); y <= strayPaths.bottom(); ++y)
+                                   for (int x0 = strayPaths.left(); x0 <= strayPaths.right(); ++x0)
                                        drawn += isInk(running.pixelColor(x0, y)) &&
                                                 !isInk(before.pixelColor(x0, y));
                                return drawn > 0;
@@ -315,9 +286,9 @@ class ZoomEndToEnd : public QObject {
 
     void aZoomLargerThanTheScreenTakesIsReducedToFitWithANotice() {
         XSession x;
-        QVERIFY2(x.startServer(QSize(1280, 1024)) && x.startWindowManager() &&
-                     x.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("4")}),
-                 qPrintable(x.error()));
+        QVERIFY2(
+            x.startMaximised({QStringLiteral("--zoom"), QStringLiteral("4")}, QSize(1280, 1024)),
+            qPrintable(x.error()));
         const QImage shot = x.shot();
         x.keep(shot, QStringLiteral("zoom4-on-1280x1024"));
         QVERIFY2(std::abs(shownZoom(shot) - 1.5) < 0.01,
@@ -334,9 +305,9 @@ class ZoomEndToEnd : public QObject {
         // program's pixels.
         XSession x;
         x.setProgramVariable(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("2"));
-        QVERIFY2(x.startServer(QSize(3840, 2160)) && x.startWindowManager() &&
-                     x.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("1.5")}),
-                 qPrintable(x.error()));
+        QVERIFY2(
+            x.startMaximised({QStringLiteral("--zoom"), QStringLiteral("1.5")}, QSize(3840, 2160)),
+            qPrintable(x.error()));
         const QImage before = x.shot();
         QVERIFY2(std::abs(shownZoom(before) - 3) < 0.01,
                  qPrintable(QString::number(shownZoom(before))));
@@ -344,9 +315,8 @@ class ZoomEndToEnd : public QObject {
         // "Red" draws its preview wave: red dots drawn at the screen's pixels, not 3 x 3 blocks.
         QVERIFY2(x.click(scaled(redOption.center(), 3)), qPrintable(x.error()));
         const QRect waveArea = scaled(QRect(60, 95, 352, 62), 3);
-        waitUntil(changeTimeoutMs,
-                  [&] { return x.shot().copy(waveArea) != before.copy(waveArea); });
-        const QImage after = settled(x, waveArea);
+        const QImage after = afterChange(x, before, waveArea);
+        QVERIFY2(!after.isNull(), "Red drew no wave");
         x.keep(after.copy(waveArea), QStringLiteral("dense-zoom1.5-red-wave"));
         const QColor red(255, 0, 0);
         QVERIFY(countIn(after, waveArea, [&](QColor c) { return c == red; }) > 3000);

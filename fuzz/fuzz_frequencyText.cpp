@@ -5,7 +5,7 @@
 // report, or a broken promise checked below. The typed texts the tests know are in
 // tests/run/test_typedFrequency.cpp.
 #include "runPromises.h"
-#include "surface/numberText.h"
+#include "numberText.h"
 
 #include <QLocale>
 #include <cmath>

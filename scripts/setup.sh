@@ -5,13 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation)
 packages+=(qt6-translations-l10n) # Qt's own dialogs and menus in Czech
 packages+=(dpkg-dev file) # cpack -G DEB: the package's library dependencies and its debug package
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth x11-utils x11-apps xdotool xclip imagemagick openbox)
     packages+=(desktop-file-utils appstream lintian man-db) # the launcher, metainfo and .deb checks
-    packages+=(clang libclang-rt-dev)                # the fuzz target: libFuzzer and sanitizers
+    packages+=(clang libclang-rt-dev) # the fuzz target (libFuzzer, sanitizers) and a build with clang
 fi
 
 missing=()

@@ -2,8 +2,8 @@
 
 #include "RasterCanvas.h"
 
-#include "raster/systemColours.h"
-#include "surface/colours.h"
+#include "systemColours.h"
+#include "colours.h"
 
 #include <QPen>
 #include <algorithm>

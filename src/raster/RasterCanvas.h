@@ -3,8 +3,8 @@
 #pragma once
 
 #include "DirtyTiles.h"
-#include "surface/Canvas.h"
-#include "surface/colours.h"
+#include "Canvas.h"
+#include "colours.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "systemColours.h"
 
-#include "surface/colours.h"
+#include "colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -2,10 +2,10 @@
 
 #pragma once
 
-#include "run/RandomSource.h"
-#include "run/RunObserver.h"
-#include "surface/Canvas.h"
-#include "surface/Controls.h"
+#include "RandomSource.h"
+#include "RunObserver.h"
+#include "Canvas.h"
+#include "Controls.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/RunSettings.h"
+#include "RunSettings.h"
 
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "controlNames.h"
+#include "numberText.h"
 
 RunSettings::RunSettings(const Controls& controls) {
     kinks_.read = controls.textReader(ctl::nPocet);

@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "run/frequency.h"
-#include "surface/Controls.h"
+#include "frequency.h"
+#include "Controls.h"
 
 #include <QString>
 #include <functional>

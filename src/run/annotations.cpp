@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/annotations.h"
+#include "annotations.h"
 
-#include "run/dispersion.h"
-#include "run/sceneGeometry.h"
-#include "run/wave.h"
-#include "surface/colours.h"
-#include "surface/controlNames.h"
+#include "dispersion.h"
+#include "sceneGeometry.h"
+#include "wave.h"
+#include "colours.h"
+#include "controlNames.h"
 
 namespace {
 

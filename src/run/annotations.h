@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "run/RunContext.h"
-#include "run/RunSettings.h"
-#include "run/RunState.h"
+#include "RunContext.h"
+#include "RunSettings.h"
+#include "RunState.h"
 
 // The end of a run: captions shown and placed, source and detector as filled discs, and a wave
 // of the light's colour above the source-detector line.

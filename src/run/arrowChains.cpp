@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/arrowChains.h"
+#include "arrowChains.h"
 
-#include "run/sceneGeometry.h"
-#include "surface/colours.h"
+#include "sceneGeometry.h"
+#include "colours.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/barChart.h"
+#include "barChart.h"
 
-#include "run/sceneGeometry.h"
-#include "surface/colours.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "sceneGeometry.h"
+#include "colours.h"
+#include "controlNames.h"
+#include "numberText.h"
 
 void drawChartAxes(Canvas& canvas) {
     const auto x = static_cast<float>(scene::sourceX);

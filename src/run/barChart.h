@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "run/RunContext.h"
-#include "run/RunSettings.h"
-#include "run/RunState.h"
+#include "RunContext.h"
+#include "RunSettings.h"
+#include "RunState.h"
 
 // The average-length bar chart below the path area: 1 px per 10 units of length, one bar per
 // corridor, and a reference line at the height of the straight path.

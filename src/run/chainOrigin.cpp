@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/chainOrigin.h"
+#include "chainOrigin.h"
 
-#include "run/sceneGeometry.h"
-#include "surface/numberText.h"
+#include "sceneGeometry.h"
+#include "numberText.h"
 
 #include <array>
 

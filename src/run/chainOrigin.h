@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "run/frequency.h"
+#include "frequency.h"
 
 #include <QString>
 #include <optional>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/dispersion.h"
+#include "dispersion.h"
 
-#include "run/sceneGeometry.h"
-#include "surface/colours.h"
-#include "surface/numberText.h"
+#include "sceneGeometry.h"
+#include "colours.h"
+#include "numberText.h"
 
 #include <cmath>
 

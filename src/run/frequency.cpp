@@ -2,7 +2,7 @@
 
 #include "frequency.h"
 
-#include "surface/numberText.h"
+#include "numberText.h"
 
 Light classifyFrequency(const QString& text) {
     if (text == wholeText(1))

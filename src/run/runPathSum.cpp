@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/runPathSum.h"
+#include "runPathSum.h"
 
-#include "run/RunSettings.h"
-#include "run/RunState.h"
-#include "run/annotations.h"
-#include "run/arrowChains.h"
-#include "run/chainOrigin.h"
-#include "run/dispersion.h"
-#include "run/sampleCorridors.h"
-#include "run/scene.h"
-#include "surface/controlNames.h"
+#include "RunSettings.h"
+#include "RunState.h"
+#include "annotations.h"
+#include "arrowChains.h"
+#include "chainOrigin.h"
+#include "dispersion.h"
+#include "sampleCorridors.h"
+#include "scene.h"
+#include "controlNames.h"
 
 #include <cmath>
 

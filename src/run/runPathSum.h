@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "run/RunContext.h"
+#include "RunContext.h"
 
 #include <optional>
 

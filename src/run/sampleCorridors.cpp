@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/sampleCorridors.h"
+#include "sampleCorridors.h"
 
-#include "run/arrowChains.h"
-#include "run/barChart.h"
-#include "run/dispersion.h"
-#include "run/sceneGeometry.h"
-#include "surface/colours.h"
+#include "arrowChains.h"
+#include "barChart.h"
+#include "dispersion.h"
+#include "sceneGeometry.h"
+#include "colours.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "run/RunContext.h"
-#include "run/RunSettings.h"
-#include "run/RunState.h"
+#include "RunContext.h"
+#include "RunSettings.h"
+#include "RunState.h"
 
 // The main loop of a run: 80 corridors of N random broken paths each, with the kink delay after
 // every kink and the corridor pause after every corridor, handing each path to the arrow chains

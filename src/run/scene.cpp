@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/scene.h"
+#include "scene.h"
 
-#include "run/sceneGeometry.h"
-#include "surface/Canvas.h"
-#include "surface/colours.h"
+#include "sceneGeometry.h"
+#include "Canvas.h"
+#include "colours.h"
 
 void clearDrawingRegions(Canvas& canvas) {
     for (int i = 230; i <= 580; ++i) {

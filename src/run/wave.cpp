@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/wave.h"
+#include "wave.h"
 
-#include "run/sceneGeometry.h"
+#include "sceneGeometry.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "surface/Canvas.h"
+#include "Canvas.h"
 
 // A wave of 331 dots of radius 1, one per pixel column from the source's to the detector's,
 // swinging 20 px about lineY with waveNumber radians per pixel. It leaves the source's column on

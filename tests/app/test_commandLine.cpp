@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the zoom factor's text, the zoom that fits a screen, and the built program's
 // answers to --help, --version, bad values and a missing display, none of which opens a window.
-#include "app/layout.h"
-#include "app/zoom.h"
+#include "form/controlDesigns.h"
+#include "startup/zoom.h"
+#include "lumiweaveVersion.h"
 
 #include <QProcess>
 #include <QTest>

@@ -2,9 +2,9 @@
 
 // The dispersion chart as the window shows it, labels included: read as a class reads it, a
 // marker's height against the labelled lines gives the ratio its tooltip names.
-#include "app/Window.h"
+#include "window/Window.h"
 #include "support/chartReading.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -61,12 +61,7 @@ class DispersionChartTest : public QObject {
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         const chart::Reading reading = chart::read(shown, count);
-        // The grid's lines at 3, 2.5, 2, 1.5 and 1; the digits 3, 2 and 1 on their lines.
-        QCOMPARE(reading.lines, (std::vector<int>{70, 112, 155, 197, 240}));
-        QCOMPARE(reading.labelledLines, (std::vector<int>{70, 155, 240}));
-        for (std::size_t i = 0; i < reading.labels.size(); ++i)
-            QVERIFY2(std::abs(reading.labels[i] - (reading.labelledLines[i] + 0.5)) <= 1,
-                     qPrintable(QString::number(reading.labels[i])));
+        QCOMPARE(chart::gridFault(reading), QString());
         QVERIFY(reading.ratio);
 
         const MarkerRecord& record = window.lesson().markers.back();

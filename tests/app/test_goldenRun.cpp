@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
+#include "window/Window.h"
 #include "support/zoomedPicture.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 
 #include <QDir>
 #include <QMenu>

@@ -2,8 +2,8 @@
 // Input made during a run ends exactly as the same input made at the idle window after the run.
 // Each case is played twice, in two windows that ran the same run: once while the run draws, once
 // after it; what the user can see of the controls and windows must be the same.
-#include "app/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "controlNames.h"
 #include "windowSystemInput.h"
 #include "windowTesting.h"
 
@@ -67,6 +67,17 @@ void closeOtherWindows(Window& window) {
             shown->close();
 }
 
+// The later input a tenth of a second after the first, and what is seen a tenth of a second
+// after it; the other windows are closed then.
+QStringList seenAfter(const Input& later, UserInput& user, Window& window) {
+    user.wait(100);
+    later(user, window);
+    user.wait(100);
+    const QStringList state = seen(window);
+    closeOtherWindows(window);
+    return state;
+}
+
 // A window with 1 path per corridor and no kinks, so that a run is short, and the slowdown at
 // its right end.
 std::unique_ptr<Window> shortRunWindow() {
@@ -95,12 +106,7 @@ QStringList inputDuringARun(const Input& input, const Input& later) {
         }
         serve();
     });
-    user.wait(100);
-    later(user, *window);
-    user.wait(100);
-    const QStringList state = seen(*window);
-    closeOtherWindows(*window);
-    return state;
+    return seenAfter(later, user, *window);
 }
 
 // The same run, then the same input.
@@ -111,12 +117,7 @@ QStringList inputAfterTheRun(const Input& input, const Input& later) {
     window->runOn(window->canvas(), {});
     UserInput user;
     input(user, *window);
-    user.wait(100);
-    later(user, *window);
-    user.wait(100);
-    const QStringList state = seen(*window);
-    closeOtherWindows(*window);
-    return state;
+    return seenAfter(later, user, *window);
 }
 
 } // namespace

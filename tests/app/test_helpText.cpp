@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/helpWindow.h"
+#include "lesson/helpWindow.h"
 
 #include <QDialog>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/classicLook.h"
-#include "app/windowTitle.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "startup/classicLook.h"
+#include "window/windowTitle.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

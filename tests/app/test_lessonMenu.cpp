@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "lumiweaveVersion.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/markerRecords.h"
-#include "app/markerTooltips.h"
-#include "app/newLesson.h"
+#include "window/Window.h"
+#include "lesson/markerRecords.h"
+#include "lesson/markerTooltips.h"
+#include "lesson/newLesson.h"
 #include "support/FakeControls.h"
-#include "surface/controlNames.h"
+#include "controlNames.h"
 #include "tooltips.h"
 #include "windowTesting.h"
 

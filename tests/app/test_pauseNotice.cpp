@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notice over the drawing while a run is paused: shown on the screen, never in the canvas
 // image or in the picture that is saved or copied, and gone as soon as the run goes on or stops.
-#include "app/Window.h"
-#include "app/layout.h"
-#include "app/pauseNotice.h"
-#include "app/windowPicture.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "form/controlDesigns.h"
+#include "view/pauseNotice.h"
+#include "lesson/windowPicture.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

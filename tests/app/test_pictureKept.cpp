@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/layout.h"
+#include "window/Window.h"
+#include "form/controlDesigns.h"
 #include "pixels.h"
-#include "run/runPathSum.h"
-#include "run/scene.h"
-#include "surface/colours.h"
-#include "surface/controlNames.h"
+#include "runPathSum.h"
+#include "scene.h"
+#include "colours.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

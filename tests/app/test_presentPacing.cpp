@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a run draws between two presents, from what the last present cost and the display's
 // rate.
-#include "app/presentPacing.h"
+#include "view/presentPacing.h"
 
 #include <QTest>
 

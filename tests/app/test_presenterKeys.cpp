@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A presenter's remote: PageDown starts a run as Start does, wherever the focus is in the window,
 // and does nothing during a run (it is not held to start another after it).
-#include "app/Window.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

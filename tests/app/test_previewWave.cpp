@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "app/Window.h"
-#include "app/classicLook.h"
-#include "app/previewWave.h"
-#include "surface/colours.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "window/Window.h"
+#include "startup/classicLook.h"
+#include "form/lightOptions.h"
+#include "colours.h"
+#include "controlNames.h"
+#include "numberText.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 // P or Pause pauses it. Input is sent through the window system, as real input comes.
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/Window.h"
-#include "app/helpWindow.h"
-#include "app/windowTitle.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "window/Window.h"
+#include "lesson/helpWindow.h"
+#include "window/windowTitle.h"
+#include "controlNames.h"
+#include "numberText.h"
 #include "windowSystemInput.h"
 #include "windowTesting.h"
 

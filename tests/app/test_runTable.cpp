@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the lesson's runs: filled as runs finish, sorted, copied and saved for a
 // spreadsheet in the locale's way, emptied by a new lesson.
-#include "app/Window.h"
-#include "app/finishedRuns.h"
-#include "app/ratioReading.h"
-#include "app/runTable.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "lesson/finishedRuns.h"
+#include "lesson/ratioReading.h"
+#include "lesson/runTable.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

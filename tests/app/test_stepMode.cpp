@@ -4,15 +4,15 @@
 // real input comes.
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "app/Window.h"
-#include "app/finishedRuns.h"
-#include "app/markerRecords.h"
-#include "app/ratioReading.h"
-#include "app/stepOverlay.h"
+#include "window/Window.h"
+#include "lesson/finishedRuns.h"
+#include "lesson/markerRecords.h"
+#include "lesson/ratioReading.h"
+#include "view/stepOverlay.h"
 #include "drawnRun.h"
-#include "run/chainOrigin.h"
-#include "run/frequency.h"
-#include "surface/controlNames.h"
+#include "chainOrigin.h"
+#include "frequency.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Window.h"
-#include "app/layout.h"
-#include "app/windowPicture.h"
-#include "surface/controlNames.h"
+#include "window/Window.h"
+#include "form/controlDesigns.h"
+#include "lesson/windowPicture.h"
+#include "controlNames.h"
 #include "windowTesting.h"
 
 #include <QApplication>

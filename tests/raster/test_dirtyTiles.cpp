@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "raster/DirtyTiles.h"
+#include "DirtyTiles.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "raster/RasterCanvas.h"
-#include "raster/systemColours.h"
-#include "surface/colours.h"
+#include "RasterCanvas.h"
+#include "systemColours.h"
+#include "colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

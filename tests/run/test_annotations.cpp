@@ -2,8 +2,8 @@
 
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "run/annotations.h"
-#include "surface/colours.h"
+#include "annotations.h"
+#include "colours.h"
 
 #include <QLocale>
 #include <QTest>

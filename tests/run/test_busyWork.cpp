@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The busy work of a run's delays: the window is served between slices of about a frame, and a
 // pause does not count towards the delay.
-#include "run/busyWork.h"
+#include "busyWork.h"
 
 #include <QElapsedTimer>
 #include <QTest>

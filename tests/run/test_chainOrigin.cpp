@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "run/chainOrigin.h"
+#include "chainOrigin.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 #include "RunHarness.h"
 #include "drawnRun.h"
 #include "pixels.h"
-#include "raster/RasterCanvas.h"
-#include "run/dispersion.h"
-#include "surface/numberText.h"
+#include "RasterCanvas.h"
+#include "dispersion.h"
+#include "numberText.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "run/RandomSource.h"
+#include "RandomSource.h"
 
 #include <QTest>
 #include <array>

@@ -3,9 +3,9 @@
 #include "ForwardingCanvas.h"
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "raster/RasterCanvas.h"
-#include "run/scene.h"
-#include "surface/colours.h"
+#include "RasterCanvas.h"
+#include "scene.h"
+#include "colours.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -3,8 +3,8 @@
 // changes nothing it draws.
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "run/RunObserver.h"
-#include "surface/numberText.h"
+#include "RunObserver.h"
+#include "numberText.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FakeControls.h"
-#include "run/RunSettings.h"
-#include "surface/controlNames.h"
+#include "RunSettings.h"
+#include "controlNames.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "surface/numberText.h"
+#include "numberText.h"
 
 #include <QLocale>
 #include <QTest>

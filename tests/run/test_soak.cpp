@@ -2,9 +2,9 @@
 // A lesson's worth of runs in one process: two hundred default runs with the delays off. Memory
 // must hold steady, and the dispersion chart must keep the marker of every run.
 #include "RunHarness.h"
-#include "raster/RasterCanvas.h"
-#include "surface/colours.h"
-#include "surface/numberText.h"
+#include "RasterCanvas.h"
+#include "colours.h"
+#include "numberText.h"
 
 #include <QSet>
 #include <QTest>

@@ -7,13 +7,13 @@
 // Every typed text the tests know is in the one table below; the fuzz target tries the rest.
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "raster/RasterCanvas.h"
-#include "run/chainOrigin.h"
-#include "run/dispersion.h"
-#include "run/frequency.h"
+#include "RasterCanvas.h"
+#include "chainOrigin.h"
+#include "dispersion.h"
+#include "frequency.h"
 #include "runPromises.h"
-#include "surface/colours.h"
-#include "surface/numberText.h"
+#include "colours.h"
+#include "numberText.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "surface/Controls.h"
+#include "Controls.h"
 
 #include <QHash>
 #include <QPointF>

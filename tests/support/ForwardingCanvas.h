@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "surface/Canvas.h"
+#include "Canvas.h"
 
 #include <initializer_list>
 #include <vector>

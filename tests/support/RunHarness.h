@@ -6,9 +6,9 @@
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
-#include "run/RunContext.h"
-#include "run/runPathSum.h"
-#include "surface/controlNames.h"
+#include "RunContext.h"
+#include "runPathSum.h"
+#include "controlNames.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "run/RandomSource.h"
+#include "RandomSource.h"
 
 #include <QString>
 #include <vector>

@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -103,6 +106,26 @@ inline Reading read(const QImage& picture, int kinks) {
         reading.ratio =
             ratioAt(markers.front(), reading.labelledLines[2], reading.labelledLines[0]);
     return reading;
+}
+
+// What is wrong with the grid read: its lines must lie at the ratios 3, 2.5, 2, 1.5 and 1, the
+// labels "3", "2" and "1" beside the lines of 3, 2 and 1 with their digits' middles on them.
+// Empty when nothing is.
+inline QString gridFault(const Reading& reading) {
+    const auto rows = [](const auto& values) {
+        QStringList texts;
+        for (const auto value : values)
+            texts << QString::number(value);
+        return texts.join(' ');
+    };
+    if (reading.lines != std::vector<int>{70, 112, 155, 197, 240})
+        return QStringLiteral("lines at %1").arg(rows(reading.lines));
+    if (reading.labelledLines != std::vector<int>{70, 155, 240})
+        return QStringLiteral("labels beside the lines at %1").arg(rows(reading.labelledLines));
+    for (std::size_t i = 0; i < reading.labels.size(); ++i)
+        if (std::abs(reading.labels[i] - (reading.labelledLines[i] + 0.5)) > 1)
+            return QStringLiteral("a label's middle at %1").arg(reading.labels[i]);
+    return {};
 }
 
 } // namespace chart

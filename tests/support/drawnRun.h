@@ -3,8 +3,8 @@
 #pragma once
 
 #include "RecordingCanvas.h"
-#include "run/sceneGeometry.h"
-#include "surface/colours.h"
+#include "sceneGeometry.h"
+#include "colours.h"
 
 #include <algorithm>
 #include <cmath>

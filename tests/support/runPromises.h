@@ -3,10 +3,10 @@
 #pragma once
 
 #include "RunHarness.h"
-#include "run/dispersion.h"
-#include "run/frequency.h"
-#include "surface/controlNames.h"
-#include "surface/numberText.h"
+#include "dispersion.h"
+#include "frequency.h"
+#include "controlNames.h"
+#include "numberText.h"
 
 #include <cmath>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "app/Window.h"
+#include "window/Window.h"
 
 #include <QImage>
 #include <QScreen>

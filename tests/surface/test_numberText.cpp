@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "surface/numberText.h"
+#include "numberText.h"
 
 #include <QLocale>
 #include <QTest>

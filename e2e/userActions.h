@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "XSession.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
+#include <optional>
+
+// What a user does to the window, as xdotool does it, and the runs it starts. Points are in the
+// client area, in the program's pixels unless a zoom factor is given.
+
+// Where a point of the client area lies on the screen, as xdotool's words "x y".
+QString screenPoint(XSession& x, QPoint clientPoint);
+// xdotool words: a click, a drag of the left button, a pause of the user's.
+QStringList clickAt(XSession& x, QPoint clientPoint);
+QStringList dragFrom(XSession& x, QPoint from, QPoint to);
+QStringList pause(double seconds);
+
+// A right click at a point.
+bool rightClick(XSession& x, QPoint clientPoint);
+
+// The slowdown's thumb dragged a little: a run of a few seconds, during which a test can act.
+bool slowDown(XSession& x, double factor = 1);
+
+// A run started some other way has ended: its captions are shown and the program is idle. The
+// shot then; a null image if that did not come within the run's timeout.
+QImage runEnded(XSession& x, double factor = 1);
+// Start clicked, and the run's end as runEnded gives it; for a run whose paths differ from what
+// was there before.
+QImage runToTheEnd(XSession& x, double factor = 1);
+
+// The tooltip shown when the pointer comes to rest at where, from a place away from it: the part
+// of the screen it covers (kept as a screenshot named keptAs), or a null image.
+QImage tooltipAt(XSession& x, QPoint where, const QString& keptAs);
+
+// The id of the program's shown window whose title matches pattern (xdotool's --name), if one is
+// shown.
+std::optional<QString> shownWindow(XSession& x, const QString& pattern);
+
+// A run has started: the paths between source and detector differ from before's (the prompt or
+// the last run's paths are gone).
+bool runStarted(XSession& x, const QImage& before, double factor = 1);

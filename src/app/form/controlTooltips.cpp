@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "controlTooltips.h"
+
+#include "controlNames.h"
+
+#include <QWidget>
+
+namespace {
+
+struct Tip {
+    const char* control;
+    const char* text;
+};
+
+const Tip tips[] = {
+    {ctl::frmPocet, "Kolik tras se nakreslí v každém z 80 koridorů. Víc tras dá hladší řetězce "
+                    "šipek, běh ale trvá déle."},
+    {ctl::frnPocetZlomu,
+     "Kolikrát se každá trasa cestou od zdroje k detektoru zlomí. Bez zlomů jsou všechny trasy "
+     "stejně dlouhé a jejich šipky se sčítají; čím víc zlomů, tím víc se šipky ruší."},
+    {ctl::frmKmitocet, "Barva světla. Červené světlo má dvakrát delší vlnu než modré; volba "
+                       "nakreslí náhled vlny nad zdrojem."},
+    {ctl::opCerveny, "Červené světlo: kmitočet 0,5, vlnová délka 200 bodů."},
+    {ctl::opModry, "Modré světlo: kmitočet 1, vlnová délka 100 bodů."},
+    {ctl::nKmitocet,
+     "Kmitočet světla: 1 je modré, 0,5 červené. Napsané jiné číslo změní šipky v koridorech; "
+     "globální řetězec se pak nekreslí, ten je jen pro červené a modré světlo."},
+    {ctl::HScroll1,
+     "Zpomalení: pauza po každém koridoru, od 0,1 ms (vlevo) do 0,5 s (vpravo). Šipka posune "
+     "o 1 ze 4000 kroků; dál táhněte jezdcem, nebo stiskněte Home (nejrychleji) či End "
+     "(nejpomaleji)."},
+    {ctl::cmdStart, "Spustí jeden běh (také klávesa Page Down). Během běhu ho Esc zastaví a P "
+                    "pozastaví; další P v něm pokračuje."},
+    {ctl::cmdKonec, "Ukončí program. Nic se neukládá."},
+};
+
+} // namespace
+
+void setControlTooltips(QWidget& window) {
+    for (const Tip& tip : tips) {
+        auto* control = window.findChild<QWidget*>(QString::fromUtf8(tip.control));
+        // The names come from the program itself: a miss is a programming error.
+        if (!control)
+            qFatal("the window has no control named %s", tip.control);
+        // As rich text, a tip wraps into a few lines instead of one long one.
+        control->setToolTip(QStringLiteral("<p>%1</p>").arg(QString::fromUtf8(tip.text)));
+    }
+}

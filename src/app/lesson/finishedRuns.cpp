@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "finishedRuns.h"
+
+#include "lesson/ratioReading.h"
+#include "frequency.h"
+
+#include <QLocale>
+#include <QVariant>
+#include <limits>
+
+namespace {
+
+QLocale numbersLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString lightCell(const QString& frequencyText) {
+    switch (classifyFrequency(frequencyText)) {
+    case Light::Blue:
+        return QStringLiteral("modré");
+    case Light::Red:
+        return QStringLiteral("červené");
+    case Light::Other:
+        break;
+    }
+    return QStringLiteral("kmitočet %1").arg(frequencyText);
+}
+
+QString csvField(const QString& text, QChar separator) {
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+QStringList runColumnHeadings() {
+    return {QStringLiteral("Běh"),       QStringLiteral("Zlomy"), QStringLiteral("Tras v koridoru"),
+            QStringLiteral("Světlo"),    QStringLiteral("Poměr"), QStringLiteral("Výslednice (px)"),
+            QStringLiteral("Trvání (s)")};
+}
+
+QStringList runCells(const FinishedRun& run) {
+    const QLocale locale = numbersLocale();
+    return {QString::number(run.number),         QString::number(run.kinks),
+            QString::number(run.paths),          lightCell(run.frequencyText),
+            ratioForReading(run.ratio),          locale.toString(run.resultantLength, 'f', 1),
+            locale.toString(run.seconds, 'f', 1)};
+}
+
+QVariant runSortKey(const FinishedRun& run, int column) {
+    switch (column) {
+    case NumberColumn:
+        return run.number;
+    case KinksColumn:
+        return run.kinks;
+    case PathsColumn:
+        return run.paths;
+    case LightColumn:
+        return lightCell(run.frequencyText);
+    case RatioColumn:
+        return run.ratio.value_or(std::numeric_limits<double>::max());
+    case ResultantColumn:
+        return run.resultantLength;
+    case DurationColumn:
+        return run.seconds;
+    default:
+        return {};
+    }
+}
+
+QString tabSeparated(const QList<QStringList>& rows) {
+    QString text;
+    for (const QStringList& row : rows) {
+        QStringList fields = row;
+        // A tab or a line break inside a field would split it.
+        for (QString& field : fields)
+            field.replace(u'\t', u' ').replace(u'\n', u' ');
+        text += fields.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+QChar csvSeparator() {
+    return numbersLocale().decimalPoint() == QStringLiteral(",") ? u';' : u',';
+}
+
+QString csvText(const QList<QStringList>& rows) {
+    const QChar separator = csvSeparator();
+    QString text;
+    for (const QStringList& row : rows) {
+        QStringList fields;
+        for (const QString& field : row)
+            fields << csvField(field, separator);
+        text += fields.join(separator) + QStringLiteral("\r\n");
+    }
+    return text;
+}

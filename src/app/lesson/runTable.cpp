@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runTable.h"
+
+#include "window/Window.h"
+#include "lesson/finishedRuns.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int sortRole = Qt::UserRole + 1;
+const QString csvTitle = QStringLiteral("Uložit jako CSV");
+
+// Qt's table copies only the current cell on Ctrl+C; here it copies rows. The window's own Ctrl+C
+// and Ctrl+S (the picture) reach into this window too: the table takes its keys first.
+class RunTableView final : public QTableView {
+    Q_OBJECT
+
+  public:
+    std::function<void()> copyRows;
+    std::function<void()> saveCsv;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key == QKeySequence::Copy || key == QKeySequence::Save) {
+                event->accept();
+                return true;
+            }
+        }
+        return QTableView::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event == QKeySequence::Copy) {
+            copyRows();
+            event->accept();
+            return;
+        }
+        if (event == QKeySequence::Save) {
+            saveCsv();
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
+class RunTable final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit RunTable(Window& window) : QWidget(&window, Qt::Dialog), window_(window) {
+        // A dialog's window stays above the lesson's window while the teacher works there.
+        setObjectName(QStringLiteral("runTable"));
+        setWindowTitle(QStringLiteral("Tabulka běhů"));
+        model_ = new QStandardItemModel(0, RunColumnCount, this);
+        model_->setHorizontalHeaderLabels(runColumnHeadings());
+        sorted_ = new QSortFilterProxyModel(this);
+        sorted_->setSourceModel(model_);
+        sorted_->setSortRole(sortRole);
+        view_ = new RunTableView;
+        view_->setObjectName(QStringLiteral("runTableView"));
+        view_->setModel(sorted_);
+        view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setSortingEnabled(true);
+        view_->sortByColumn(NumberColumn, Qt::AscendingOrder);
+        view_->verticalHeader()->hide();
+        view_->horizontalHeader()->setStretchLastSection(true);
+        view_->copyRows = [this] { copyRows(); };
+        view_->saveCsv = [this] { askAndSaveCsv(); };
+        view_->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view_, &QWidget::customContextMenuRequested, this,
+                [this](QPoint at) { showMenu(view_->viewport()->mapToGlobal(at)); });
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view_);
+        window_.whenLessonChanges([this] { refresh(); });
+        refresh();
+        resize(640, 300);
+    }
+
+  private:
+    void refresh() {
+        const std::vector<FinishedRun>& runs = window_.lesson().runs;
+        if (static_cast<std::size_t>(model_->rowCount()) > runs.size())
+            model_->removeRows(0, model_->rowCount());
+        for (std::size_t i = static_cast<std::size_t>(model_->rowCount()); i < runs.size(); ++i) {
+            QList<QStandardItem*> row;
+            const QStringList cells = runCells(runs[i]);
+            for (int column = 0; column < RunColumnCount; ++column) {
+                auto* item = new QStandardItem(cells[column]);
+                item->setData(runSortKey(runs[i], column), sortRole);
+                if (column != LightColumn)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                row << item;
+            }
+            model_->appendRow(row);
+        }
+        view_->resizeColumnsToContents();
+    }
+
+    // The rows as shown (in the table's order): the selected ones, or all when none is.
+    QList<QStringList> shownRows(bool selectedOnly) const {
+        QList<QStringList> rows;
+        const QItemSelectionModel* selection = view_->selectionModel();
+        for (int row = 0; row < sorted_->rowCount(); ++row) {
+            if (selectedOnly && !selection->isRowSelected(row, {}))
+                continue;
+            QStringList cells;
+            for (int column = 0; column < RunColumnCount; ++column)
+                cells << sorted_->index(row, column).data().toString();
+            rows << cells;
+        }
+        return rows;
+    }
+
+    void copyRows() {
+        const bool anySelected = view_->selectionModel()->hasSelection();
+        QGuiApplication::clipboard()->setText(tabSeparated(shownRows(anySelected)));
+    }
+
+    void showMenu(QPoint at) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("runTableMenu"));
+        const auto withKey = [](const QString& text, QKeySequence::StandardKey key) {
+            return text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        };
+        menu.addAction(withKey(QStringLiteral("Vybrat vše"), QKeySequence::SelectAll), view_,
+                       &QTableView::selectAll);
+        menu.addAction(withKey(QStringLiteral("Kopírovat"), QKeySequence::Copy), this,
+                       [this] { copyRows(); });
+        menu.addAction(withKey(QStringLiteral("Uložit jako CSV…"), QKeySequence::Save), this,
+                       [this] { askAndSaveCsv(); });
+        menu.exec(at);
+    }
+
+    void askAndSaveCsv() {
+        QList<QStringList> rows{runColumnHeadings()};
+        rows << shownRows(false);
+        const QString text = csvText(rows);
+        auto* dialog = new QFileDialog(this, csvTitle);
+        dialog->setObjectName(QStringLiteral("csvDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setNameFilter(QStringLiteral("Tabulka CSV (*.csv)"));
+        dialog->setDefaultSuffix(QStringLiteral("csv"));
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        dialog->setDirectory(folder);
+        dialog->selectFile(
+            QStringLiteral("lumiweave-behy-%1.csv")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
+        connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString& path) {
+            const QString failure = writeCsv(text, path);
+            if (failure.isEmpty())
+                return;
+            auto* box =
+                new QMessageBox(QMessageBox::Warning, csvTitle,
+                                QStringLiteral("Tabulku se nepodařilo uložit do souboru\n%1")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("csvSaveError"));
+            box->setInformativeText(failure);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        });
+        dialog->open();
+    }
+
+    Window& window_;
+    QStandardItemModel* model_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    RunTableView* view_ = nullptr;
+};
+
+} // namespace
+
+void showRunTable(Window& window) {
+    auto* table =
+        window.findChild<QWidget*>(QStringLiteral("runTable"), Qt::FindDirectChildrenOnly);
+    if (!table)
+        table = new RunTable(window);
+    table->show();
+    table->raise();
+    table->activateWindow();
+}
+
+QString writeCsv(const QString& text, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    // Flushed here: a short write found only at commit() would not stop the rename (Qt 6.4),
+    // and a cut file would replace the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+#include "runTable.moc"

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windowPicture.h"
+
+#include "window/Window.h"
+#include "form/controlDesigns.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <vector>
+
+namespace {
+
+const QString saveTitle = QStringLiteral("Uložit obrázek");
+
+void showSaveError(QWidget& window, const QString& path, const QString& reason) {
+    auto* box = new QMessageBox(QMessageBox::Warning, saveTitle,
+                                QStringLiteral("Obrázek se nepodařilo uložit do souboru\n%1")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Ok, &window);
+    box->setObjectName(QStringLiteral("saveError"));
+    box->setInformativeText(reason);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// The formats a picture may be saved in, by the name's ending; those Qt cannot write (without its
+// JPEG plugin, say) are left out.
+struct PictureFormat {
+    const char* format;
+    QStringList suffixes;
+};
+std::vector<PictureFormat> writableFormats() {
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    std::vector<PictureFormat> formats;
+    for (const auto& [format, suffixes] :
+         {PictureFormat{"png", {QStringLiteral("png")}},
+          PictureFormat{"jpeg", {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
+          PictureFormat{"bmp", {QStringLiteral("bmp")}}})
+        if (writable.contains(format))
+            formats.push_back({format, suffixes});
+    return formats;
+}
+
+// "Obrázek PNG, JPEG nebo BMP, jinak se přidá .png (*.png *.jpg *.jpeg *.bmp)"
+QString nameFilter() {
+    QStringList names;
+    QStringList patterns;
+    for (const PictureFormat& format : writableFormats()) {
+        names << QString::fromLatin1(format.format).toUpper();
+        for (const QString& suffix : format.suffixes)
+            patterns << QStringLiteral("*.") + suffix;
+    }
+    const QString listed = names.size() > 1 ? names.mid(0, names.size() - 1).join(u", ") +
+                                                  QStringLiteral(" nebo ") + names.last()
+                                            : names.value(0);
+    return QStringLiteral("Obrázek %1, jinak se přidá .png (%2)").arg(listed, patterns.join(u' '));
+}
+
+} // namespace
+
+QImage windowPicture(Window& window) {
+    // The notices over the drawing are no part of the picture.
+    const CanvasView::PictureOnly pictureOnly(window.canvasView());
+    return window.grab(QRect(QPoint(0, 0), drawnExtent) & window.rect()).toImage();
+}
+
+QString suggestedPictureName(const QDateTime& taken) {
+    return QStringLiteral("lumiweave-%1.png")
+        .arg(taken.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+}
+
+QString suggestedPicturePath(const QDateTime& taken) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(suggestedPictureName(taken));
+}
+
+PictureFile pictureFileFor(const QString& chosen) {
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    for (const PictureFormat& format : writableFormats())
+        if (format.suffixes.contains(suffix))
+            return {chosen, format.format};
+    return {chosen + QStringLiteral(".png"), "png"};
+}
+
+QString writePicture(const QImage& image, const PictureFile& file) {
+    // Encoded in memory first: every failure after that is the file's, told in its own words,
+    // and the encoder never meets a failing device.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, file.format);
+    if (!writer.write(image))
+        return writer.errorString();
+    // QSaveFile writes beside the target and renames at commit: a full disk or a failed write
+    // never leaves half a picture under the chosen name.
+    // Unbuffered: Qt's buffer is written when the file is committed, and a disk that takes only
+    // part of it there leaves a cut-off file that commit() still accepts.
+    QSaveFile saved(file.path);
+    if (!saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return saved.errorString();
+    // A write the disk cuts short returns what fitted, without a reason; the next one fails
+    // with it.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 now = saved.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            // Read before cancelWriting(), which puts its own words in place of the reason.
+            const QString reason = saved.errorString();
+            saved.cancelWriting();
+            return reason;
+        }
+        written += now;
+    }
+    if (!saved.commit())
+        return saved.errorString();
+    return {};
+}
+
+void askAndSavePicture(Window& window) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QImage picture = windowPicture(window);
+    auto* dialog = new QFileDialog(&window, saveTitle);
+    dialog->setObjectName(QStringLiteral("saveDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(nameFilter());
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    // Qt's own dialog speaks English unless its translations are installed.
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Uložit"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušit"));
+    const QString suggested = suggestedPicturePath(now);
+    dialog->setDirectory(QFileInfo(suggested).absolutePath());
+    dialog->selectFile(QFileInfo(suggested).fileName());
+    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
+                     [&window, picture](const QString& path) {
+                         const PictureFile file = pictureFileFor(path);
+                         const QString failure = writePicture(picture, file);
+                         if (!failure.isEmpty())
+                             showSaveError(window, file.path, failure);
+                     });
+    dialog->open();
+}
+
+void copyPicture(Window& window) {
+    QGuiApplication::clipboard()->setImage(windowPicture(window));
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "startup/applicationIdentity.h"
+#include "startup/classicLook.h"
+#include "startup/commandLine.h"
+#include "startup/qtTranslation.h"
+#include "startup/startApplication.h"
+#include "window/Window.h"
+#ifdef LUMIWEAVE_STATE_FILE
+#include "window/stateDump.h"
+#endif
+
+int main(int argc, char* argv[]) {
+    const StartOptions options = readCommandLine(argc, argv);
+    const auto app = startApplication(argc, argv, options.zoom);
+    declareApplicationIdentity();
+    loadQtTranslation(*app);
+    applyClassicLook();
+    Window window;
+#ifdef LUMIWEAVE_STATE_FILE
+    if (!options.stateFile.isEmpty())
+        writeStateOnSignal(window, options.stateFile);
+#endif
+    window.showMaximized();
+    return app->exec();
+}

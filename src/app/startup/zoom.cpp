@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "zoom.h"
+
+#include "form/controlDesigns.h"
+
+#include <QLocale>
+#include <cmath>
+
+std::optional<double> zoomFromText(const QString& text) {
+    QString number = text.trimmed();
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double factor = c.toDouble(number, &ok);
+    // The comparisons are false for NaN.
+    if (!ok || !(factor >= smallestZoom && factor <= largestZoom))
+        return std::nullopt;
+    return factor;
+}
+
+bool fitsAt(QSizeF clientArea, double factor) {
+    // A hair's breadth for the products' rounding (777 × 1.25 is not exact in binary).
+    const auto fits = [factor](int extent, double area) {
+        return std::floor(extent * factor + 1e-9) <= area + 1e-9;
+    };
+    return fits(drawnExtent.width(), clientArea.width()) &&
+           fits(drawnExtent.height(), clientArea.height());
+}
+
+double fittingZoom(QSizeF clientArea) {
+    for (double factor = largestZoom; factor > smallestZoom; factor -= zoomStep)
+        if (fitsAt(clientArea, factor))
+            return factor;
+    return smallestZoom;
+}

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Window.h"
+
+#include "form/controlDesigns.h"
+#include "form/controlTooltips.h"
+#include "form/lightOptions.h"
+#include "form/optionHandlers.h"
+#include "form/returnPressesButtons.h"
+#include "lesson/lessonMenu.h"
+#include "lesson/markerTooltips.h"
+#include "view/canvasImageSize.h"
+#include "view/pauseNotice.h"
+#include "window/destroyedWindow.h"
+#include "window/windowTitle.h"
+#include "systemColours.h"
+#include "runPathSum.h"
+#include "colours.h"
+#include "controlNames.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcutEvent>
+#include <QWindow>
+#include <chrono>
+
+namespace {
+
+// The client area when the window is not maximised.
+constexpr QSize restoredSize(782, 541);
+
+// Unwinds a run when the window is closed in the middle of it.
+struct RunAborted {};
+// Unwinds a run stopped by the user.
+struct RunStopped {};
+
+// Esc stops a run, P or Pause pauses and continues it; with Shift too, not as part of a shortcut.
+bool isRunKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key.key() == Qt::Key_Escape || key.key() == Qt::Key_P || key.key() == Qt::Key_Pause;
+}
+
+// PageDown (a presenter's remote), with or without Shift, and the Right arrow step a paused run.
+bool isStepKey(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    if (key == Qt::Key_PageDown)
+        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    return key == Qt::Key_Right && modifiers == Qt::NoModifier;
+}
+
+bool isStepKey(const QKeyEvent& key) {
+    return isStepKey(key.key(), key.modifiers());
+}
+
+// A step key that a shortcut of the window (Shift+PageDown's stepped run) took before the key
+// reached the window.
+bool isStepShortcut(const QEvent& event) {
+    if (event.type() != QEvent::Shortcut)
+        return false;
+    const QKeySequence keys = static_cast<const QShortcutEvent&>(event).key();
+    return keys.count() == 1 && isStepKey(keys[0].key(), keys[0].keyboardModifiers());
+}
+
+bool isKey(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::ShortcutOverride;
+}
+
+// Saving and copying the picture work during a pause too.
+bool isPictureKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Save) || key.matches(QKeySequence::Copy);
+}
+
+// A dialog opened during a pause (the save dialog, its questions and messages) blocks the window
+// beneath it and is served as at the idle window.
+bool isModalDialog(const QWindow* window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return window && modal && window == modal->windowHandle();
+}
+
+} // namespace
+
+Window::Window()
+    : canvas_(restoredSize), controls_(*this, canvas_),
+      heldInput_([this](QObject* receiver, QEvent* event) { return duringRun(receiver, event); }) {
+    setObjectName(ctl::frmLumiweave);
+    setWindowTitle(windowCaption);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, resolveColour(backgroundGrey));
+    setPalette(background);
+    setAutoFillBackground(true);
+    resize(restoredSize);
+    canvas_.setClientSize(restoredSize);
+    fitCanvasToWindow();
+
+    buildControls(*this);
+    view_ = new CanvasView(canvas_, this);
+    view_->setGeometry(rect());
+    // The prompt lies beneath the drawing (see below); every other control lies over it.
+    view_->lower();
+    findChild<QWidget*>(ctl::labKlepnete)->lower();
+    view_->setAfterPresent([this] { serveWindowSystem(); });
+    view_->setStepOverlay(&stepOverlay_);
+
+    connectHandlers();
+    loadSettings(controls_);
+    // What the loading drew is never seen: the window opens with an empty canvas.
+    wipeToPrompt();
+    findChild<QWidget*>(ctl::cmdStart)->setFocus();
+
+    installLessonMenu(*this);
+    setControlTooltips(*this);
+    installMarkerTooltips(*this);
+    pressButtonsWithReturn(*this);
+    closeWhenDestroyedByOthers(*this);
+}
+
+void Window::wipeToPrompt() {
+    // The prompt is painted on the canvas so that a run's clearing paints over it.
+    auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
+    canvas_.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
+    view_->update();
+}
+
+void Window::startLessonAfresh() {
+    startLesson(lesson_, canvas_, controls_);
+    wipeToPrompt();
+    lessonChanged();
+}
+
+Window::~Window() {
+    heldInput_.discard();
+    // The view paints from the canvas's image: it goes first, and the canvas tells it nothing
+    // more.
+    canvas_.setPaintedListener({});
+    delete view_;
+}
+
+void Window::connectHandlers() {
+    const auto onClick = [this](const char* name, auto handler) {
+        connect(findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this, handler);
+    };
+    for (int kinks = 0; kinks <= 8; ++kinks)
+        onClick(ctl::kinkOptions[kinks], [this, kinks] { onKinkOptionClick(controls_, kinks); });
+    const std::pair<const char*, int> pathOptions[] = {{ctl::op1, 1},   {ctl::op5, 5},
+                                                       {ctl::op10, 10}, {ctl::op20, 20},
+                                                       {ctl::op50, 50}, {ctl::op100, 100}};
+    for (const auto& [name, paths] : pathOptions)
+        onClick(name, [this, paths = paths] { onPathsOptionClick(controls_, paths); });
+    const std::pair<const char*, int> speedOptions[] = {
+        {ctl::opRychla, 1}, {ctl::opPomalejsi, 2000}, {ctl::opPomala, 4000}};
+    for (const auto& [name, slowdown] : speedOptions)
+        onClick(name, [this, slowdown = slowdown] { onSpeedOptionClick(controls_, slowdown); });
+    onClick(ctl::opCerveny, [this] { onRedClick(controls_, canvas_); });
+    onClick(ctl::opModry, [this] { onBlueClick(controls_, canvas_); });
+    onClick(ctl::cmdStart, [this] { startRun(); });
+    onClick(ctl::cmdKonec, [this] { controls_.closeWindow(); });
+    connect(findChild<QScrollBar*>(ctl::HScroll1), &QScrollBar::valueChanged, this,
+            [this] { onScrollChange(controls_); });
+}
+
+void Window::startRun() {
+    if (droppingRunCommands_)
+        return;
+    runOn(canvas_, busyWork);
+}
+
+void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
+    if (running_)
+        return;
+    running_ = true;
+    paused_ = stopRequested_ = closeRequested_ = false;
+    stepping_ = start == RunStart::Stepped;
+    const BetweenSlices serve = [this] { return serveWindowSystem(); };
+    RunContext ctx{canvas, controls_, lesson_.random, [&](std::int64_t steps) {
+                       if (steps <= 0 || !work)
+                           return;
+                       view_->present();
+                       work(steps, serve);
+                   }};
+    // Only a stepped run is watched: an unwatched run pays nothing for the observer.
+    ctx.observer = stepping_ ? this : nullptr;
+    run_ = &ctx;
+    const struct Unwatched {
+        Window& window;
+        ~Unwatched() {
+            window.run_ = nullptr;
+            window.stepping_ = false;
+        }
+    } unwatched{*this};
+    heldInput_.start();
+    const auto started = std::chrono::steady_clock::now();
+    bool stopped = false;
+    try {
+        const RunOutcome outcome = runPathSum(ctx);
+        // Only a run that ends normally is numbered, and put its marker on the chart (if any).
+        const int run = ++lesson_.log.runsFinished;
+        if (auto record = finishedRunRecord(run, controls_))
+            lesson_.log.markers.push_back(*record);
+        lesson_.log.runs.push_back(
+            finishedRun(run, controls_, outcome, std::chrono::steady_clock::now() - started));
+    } catch (const RunStopped&) {
+        // What the run drew stays. The pen is left as a finished run leaves it, for the preview
+        // waves drawn before the next run.
+        canvas.setPenWidth(1);
+        stopped = true;
+    } catch (const RunAborted&) {
+        running_ = false;
+        heldInput_.discard();
+        close();
+        return;
+    }
+    running_ = false;
+    view_->present();
+    // A stopped run takes with it the runs and lesson commands asked for during it: the Start
+    // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
+    // the settings are applied as always.
+    droppingRunCommands_ = stopped;
+    lessonChanged();
+    heldInput_.apply();
+    droppingRunCommands_ = false;
+}
+
+void Window::whenLessonChanges(std::function<void()> listener) {
+    lessonListeners_.push_back(std::move(listener));
+}
+
+void Window::lessonChanged() {
+    for (const auto& listener : lessonListeners_)
+        listener();
+}
+
+void Window::togglePause() {
+    if (!running_)
+        return;
+    if (stepping_) {
+        // Stepping ends: the run goes on as any run does.
+        stepping_ = false;
+        run_->observer = nullptr;
+        paused_ = false;
+        return;
+    }
+    paused_ = !paused_;
+}
+
+void Window::startSteppedRun() {
+    runOn(canvas_, busyWork, RunStart::Stepped);
+}
+
+void Window::stepRun() {
+    if (!running_ || !paused_)
+        return;
+    stepping_ = true;
+    run_->observer = this;
+    paused_ = false;
+}
+
+void Window::pathsBegin() {
+    if (stepping_)
+        pauseAtStep(std::nullopt);
+}
+
+void Window::pathDrawn(const DrawnPath& path) {
+    if (stepping_)
+        pauseAtStep(path);
+}
+
+void Window::pauseAtStep(std::optional<DrawnPath> path) {
+    // Everything the step drew is on the screen before the highlight goes over it.
+    view_->present();
+    if (!stepping_ || stopRequested_ || closeRequested_)
+        return;
+    stepOverlay_.shown = true;
+    stepOverlay_.path = std::move(path);
+    view_->update();
+    // The highlight goes however the pause ends: stepping on, continuing, or stopping.
+    const struct Hide {
+        Window& window;
+        ~Hide() {
+            window.stepOverlay_ = {};
+            window.view_->update();
+        }
+    } hide{*this};
+    paused_ = true;
+    serveWindowSystem();
+}
+
+void Window::stopRun() {
+    if (running_)
+        stopRequested_ = true;
+}
+
+std::chrono::nanoseconds Window::serveWindowSystem() {
+    if (!running_ || serving_)
+        return {};
+    // Repaints and the window system's requests; the user's input waits in the held input, so
+    // the settings a run reads cannot change under it. (Qt's ExcludeUserInputEvents would hold
+    // back the close button and the run keys too.)
+    serving_ = true;
+    QCoreApplication::processEvents();
+    std::chrono::nanoseconds stood{0};
+    if (paused_ && !stopRequested_ && !closeRequested_) {
+        const auto pausedAt = std::chrono::steady_clock::now();
+        setWindowTitle(windowCaption + pausedSuffix);
+        view_->update(pauseNoticeArea());
+        while (paused_ && !stopRequested_ && !closeRequested_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The notice goes the moment the run goes on or stops, not at the next present.
+        paused_ = false;
+        view_->repaint(pauseNoticeArea());
+        setWindowTitle(windowCaption);
+        stood = std::chrono::steady_clock::now() - pausedAt;
+    }
+    serving_ = false;
+    paused_ = false;
+    if (closeRequested_)
+        throw RunAborted{};
+    if (stopRequested_)
+        throw RunStopped{};
+    return stood;
+}
+
+InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
+    using Verdict = InputHold::Verdict;
+    const auto* window = qobject_cast<QWindow*>(receiver);
+    if (isModalDialog(window))
+        return Verdict::Pass;
+    if (isKey(event->type())) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // The run's keys act from every window of the program, the open menu included.
+        if (isRunKey(key))
+            return onRunKey(key);
+        if (paused_ && isPictureKey(key))
+            return Verdict::Pass;
+        // A step key steps a paused run. PageDown does nothing otherwise during a run, nor does
+        // the Right arrow while the run is stepped (it is not held for the controls after it).
+        if (isStepKey(key) && (paused_ || stepping_ || key.key() == Qt::Key_PageDown)) {
+            if (event->type() == QEvent::KeyPress)
+                stepRun();
+            return event->type() == QEvent::ShortcutOverride ? Verdict::Hold : Verdict::Drop;
+        }
+    }
+    // A popup, the drawing's menu, is served as at the idle window.
+    if (window && window->type() == Qt::Popup)
+        return Verdict::Pass;
+    // PageDown (front of the room: it starts a run between runs) and Shift+PageDown are taken
+    // by the window's shortcuts before the key reaches the window. During a run they step a
+    // paused run and do nothing else; held, they would start a run after this one.
+    if (isStepShortcut(*event)) {
+        stepRun();
+        return Verdict::Drop;
+    }
+    if (receiver != windowHandle())
+        return Verdict::Hold;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return static_cast<const QKeyEvent&>(*event).key() == Qt::Key_Menu ? Verdict::Pass
+                                                                           : Verdict::Hold;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const bool menuClick =
+            mouse.button() == Qt::RightButton && onDrawing(mouse.position().toPoint());
+        return menuClick ? Verdict::Pass : Verdict::Hold;
+    }
+    case QEvent::ContextMenu:
+        return static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard
+                   ? Verdict::Pass
+                   : Verdict::Hold;
+    default:
+        return Verdict::Hold;
+    }
+}
+
+InputHold::Verdict Window::onRunKey(const QKeyEvent& key) {
+    if (key.type() != QEvent::KeyPress || key.isAutoRepeat())
+        return key.type() == QEvent::ShortcutOverride ? InputHold::Verdict::Hold
+                                                      : InputHold::Verdict::Drop;
+    if (key.key() == Qt::Key_Escape)
+        stopRun();
+    else
+        togglePause();
+    // As the menu's entry would: chosen, it closes.
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    return InputHold::Verdict::Drop;
+}
+
+bool Window::onDrawing(QPoint windowPoint) const {
+    if (!rect().contains(windowPoint))
+        return false;
+    const QWidget* under = childAt(windowPoint);
+    return !under || under == view_ || under->objectName() == QLatin1String(ctl::labKlepnete);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    canvas_.setClientSize(size());
+    fitCanvasToWindow();
+    if (view_)
+        view_->setGeometry(rect());
+}
+
+void Window::fitCanvasToWindow() {
+    // Drawn at the window's own device pixels, so that on a zoomed or dense screen the drawing
+    // is as sharp as the controls; but never larger than the largest screen can show.
+    const QSize imageSize = canvasImageSize(size(), largestScreenSize());
+    canvas_.resizeImage(
+        imageSize, canvasImageRatio(imageSize, devicePixelRatioF(), largestScreenDevicePixels()));
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        // Unwind the run first; it closes the window when it has.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

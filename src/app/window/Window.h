@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "lesson/lessonState.h"
+#include "view/CanvasView.h"
+#include "view/stepOverlay.h"
+#include "window/InputHold.h"
+#include "window/WindowControls.h"
+#include "RasterCanvas.h"
+#include "RandomSource.h"
+#include "RunObserver.h"
+#include "busyWork.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The program's one window, frmLumiweave: the canvas, the controls on it and their handlers.
+class Window final : public QWidget, private RunObserver {
+    Q_OBJECT
+
+  public:
+    Window();
+    ~Window() override;
+
+    RasterCanvas& canvas() { return canvas_; }
+    Controls& controls() { return controls_; }
+    CanvasView& canvasView() { return *view_; }
+    bool runInProgress() const { return running_; }
+    bool runPaused() const { return paused_; }
+    // The run goes path by path, pausing after each (or before the first).
+    bool runStepping() const { return running_ && stepping_; }
+    // While the input held during a stopped run is applied: Start clicks and lesson commands in
+    // it do nothing.
+    bool droppingRunCommands() const { return droppingRunCommands_; }
+    // While the input held during a run is being applied.
+    bool applyingHeldInput() const { return heldInput_.applying(); }
+
+    // The Click handler of cmdStart: one complete run, blocking the event loop.
+    void startRun();
+    // During a run (P, Pause): stands the run still, or lets it go on. Nothing outside a run.
+    void togglePause();
+    // During a run (Esc): ends it at once, leaving what it has drawn. Nothing outside a run.
+    void stopRun();
+    // Between runs: a run that pauses before its first path, to be stepped through.
+    void startSteppedRun();
+    // While a run is paused: draws its next path, everything the run does for it, and pauses
+    // again before the path after it. Nothing otherwise.
+    void stepRun();
+
+    // The busy work of a run's delays; it calls serve between slices so the window stays live.
+    using DelayWork = std::function<void(std::int64_t steps, const BetweenSlices& serve)>;
+    // A run drawing on canvas (the window's own, or one that forwards to it), with work doing its
+    // delays (none when empty). Whatever a delay holds back is put on the screen before it.
+    // Stepped, it pauses before its first path and after every path until it is continued.
+    enum class RunStart { Running, Stepped };
+    void runOn(Canvas& canvas, const DelayWork& work, RunStart start = RunStart::Running);
+    // What a stepped run shows over the drawing now.
+    const StepOverlay& stepOverlay() const { return stepOverlay_; }
+    SeededRandom& random() { return lesson_.random; }
+    // The runs of the lesson so far and the markers they left.
+    LessonLog& lesson() { return lesson_.log; }
+    // The lesson's state as the window opens (startLesson), the canvas wiped to the prompt; tells
+    // the listeners.
+    void startLessonAfresh();
+    // Tells whoever asked that the lesson's runs changed: a run finished, or a new lesson began.
+    void whenLessonChanges(std::function<void()> listener);
+    void lessonChanged();
+    // An empty canvas with the prompt painted on it, as the window opens.
+    void wipeToPrompt();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void connectHandlers();
+    // Serves the window system while a run blocks the event loop, and stands still while the run
+    // is paused; returns how long it stood. Unwinds the run when it is stopped or closed.
+    std::chrono::nanoseconds serveWindowSystem();
+    InputHold::Verdict duringRun(QObject* receiver, QEvent* event);
+    // Stepping: the run tells the window of every path while it is stepped.
+    void pathsBegin() override;
+    void pathDrawn(const DrawnPath& path) override;
+    void pauseAtStep(std::optional<DrawnPath> path);
+    InputHold::Verdict onRunKey(const QKeyEvent& key);
+    bool onDrawing(QPoint windowPoint) const;
+    void fitCanvasToWindow();
+
+    RasterCanvas canvas_;
+    WindowControls controls_;
+    LessonState lesson_;
+    CanvasView* view_ = nullptr;
+    InputHold heldInput_;
+    bool running_ = false;
+    bool serving_ = false;
+    bool paused_ = false;
+    bool stopRequested_ = false;
+    bool closeRequested_ = false;
+    bool stepping_ = false;
+    RunContext* run_ = nullptr;
+    StepOverlay stepOverlay_;
+    std::vector<std::function<void()>> lessonListeners_;
+    bool droppingRunCommands_ = false;
+};
