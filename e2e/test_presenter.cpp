@@ -194,9 +194,9 @@ class PresenterEndToEnd : public QObject {
         QVERIFY(!noticeShown(done, 1));
     }
 
-    // P and Esc act on a run from every window of the program: from the help window, which has
-    // the focus, and from the lesson menu open on the drawing, which P closes as its entry
-    // "Pozastavit" would.
+    // The run's keys act from every window of the program: from the help window, which has the
+    // focus, P pauses and resumes the run and Esc stops it; from the lesson menu open on the
+    // drawing P pauses it, and the menu closes as its entry "Pozastavit" would close it.
     void runKeysActFromEveryWindow_data() {
         QTest::addColumn<bool>("fromHelp");
         QTest::newRow("the help window") << true;
