@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
 #include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ const OptionRow optionRows[] = {
 
 } // namespace
 
-class SettingsTest : public QObject {
+class OptionHandlersTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -238,5 +238,5 @@ class SettingsTest : public QObject {
     }
 };
 
-QTEST_MAIN(SettingsTest)
-#include "test_settings.moc"
+QTEST_MAIN(OptionHandlersTest)
+#include "test_optionHandlers.moc"

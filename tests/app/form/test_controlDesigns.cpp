@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
-#include "startup/classicLook.h"
-#include "window/windowTitle.h"
 #include "controlNames.h"
+#include "startup/classicLook.h"
+#include "window/Window.h"
+#include "window/windowTitle.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -193,7 +193,7 @@ int firstInkColumn(const QImage& image) {
 
 } // namespace
 
-class LayoutTest : public QObject {
+class ControlDesignsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Window> window;
@@ -453,5 +453,5 @@ class LayoutTest : public QObject {
     }
 };
 
-QTEST_MAIN(LayoutTest)
-#include "test_layout.moc"
+QTEST_MAIN(ControlDesignsTest)
+#include "test_controlDesigns.moc"

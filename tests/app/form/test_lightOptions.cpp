@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "window/Window.h"
-#include "startup/classicLook.h"
-#include "form/lightOptions.h"
 #include "colours.h"
 #include "controlNames.h"
+#include "form/lightOptions.h"
 #include "numberText.h"
+#include "startup/classicLook.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ std::vector<Call> lastWave(const RecordingCanvas& canvas) {
 
 Q_DECLARE_METATYPE(QLocale)
 
-class PreviewWaveTest : public QObject {
+class LightOptionsTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -173,5 +173,5 @@ class PreviewWaveTest : public QObject {
     }
 };
 
-QTEST_MAIN(PreviewWaveTest)
-#include "test_previewWave.moc"
+QTEST_MAIN(LightOptionsTest)
+#include "test_lightOptions.moc"
