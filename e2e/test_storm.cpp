@@ -53,7 +53,8 @@ const QRect frequencyBox(399, 55, 27, 13);
 struct Storm {
     int seed;
     QStringList words;
-    QStringList steps; // one line a step, for the report
+    QStringList steps;        // one line a step, for the report
+    QList<qsizetype> opening; // the ends, in words, of the steps that open a window
 };
 
 class Dice {
@@ -74,7 +75,7 @@ QString at(QPoint p) {
 
 Storm makeStorm(int seed) {
     Dice dice(seed);
-    Storm storm{seed, {}, {}};
+    Storm storm{seed, {}, {}, {}};
     bool dialogOpen = false; // the save dialog takes the keys; clicks on the window are blocked
     bool helpOpen = false;
     const int count = dice.between(10, 18);
@@ -82,6 +83,7 @@ Storm makeStorm(int seed) {
                            "Left", "Right", "Home", "End", "BackSpace", "Delete"};
     for (int i = 0; i < count; ++i) {
         QStringList step;
+        bool opens = false; // a window: the next step waits for it at the idle window
         const int kind = dice.upTo(100);
         const auto option = [&] { return options[dice.upTo(std::size(options))]; };
         const auto onScrollBar = [&] {
@@ -130,10 +132,12 @@ Storm makeStorm(int seed) {
         } else if (kind < 89 && !helpOpen) {
             step << "key"
                  << "ctrl+s";
+            opens = !dialogOpen;
             dialogOpen = true;
         } else if (kind < 93 && !helpOpen && !dialogOpen) {
             step << "key"
                  << "F1";
+            opens = true;
             helpOpen = true;
         } else if (!dialogOpen) {
             // The lesson menu, closed by a click on an option soon after. Not after Ctrl+S: during
@@ -156,6 +160,8 @@ Storm makeStorm(int seed) {
         step << "sleep" << QStringLiteral("0.%1").arg(dice.between(5, 30), 2, 10, QChar('0'));
         storm.steps << step.join(' ');
         storm.words << step;
+        if (opens)
+            storm.opening << storm.words.size();
     }
     return storm;
 }
@@ -276,6 +282,45 @@ Seen playDuringARun(const Storm& storm, const QString& folder, bool* fitted) {
     return settledState(x);
 }
 
+// How long a key that opens a window (the save dialog, the help) may take to open it and give
+// it the focus.
+constexpr int openingTimeoutMs = 5000;
+
+// The storm at the idle window as a user plays it: after a key that opens a window, the next
+// step waits until the window is open and has the focus, as the held input waits for it. Played
+// at once, a click could reach the window beneath before a slow program has opened the dialog
+// that would block it.
+void playAtTheIdleWindow(XSession& x, const Storm& storm) {
+    // The object names of the open windows, and whether one of them has the focus.
+    const auto windowsIn = [](const QStringList& state) {
+        QStringList windows;
+        for (const QString& line : state)
+            if (line.startsWith(QLatin1String("window ")))
+                windows << line.section(' ', 2, 2);
+        return windows;
+    };
+    const auto focusIn = [](const QStringList& state, const QString& window) {
+        for (const QString& line : state)
+            if (line.startsWith(QLatin1String("focus ")) && line.endsWith(" in " + window))
+                return true;
+        return false;
+    };
+    qsizetype from = 0;
+    for (const qsizetype end : storm.opening) {
+        const QStringList before = windowsIn(x.programState().value_or(QStringList{}));
+        x.xdotool(onScreen(x, storm.words.mid(from, end - from)));
+        from = end;
+        waitUntil(openingTimeoutMs, [&] {
+            const QStringList state = x.programState().value_or(QStringList{});
+            for (const QString& window : windowsIn(state))
+                if (!before.contains(window) && focusIn(state, window))
+                    return true;
+            return false;
+        });
+    }
+    x.xdotool(onScreen(x, storm.words.mid(from)));
+}
+
 // The same run, then the storm at the idle window.
 Seen playAfterTheRun(const Storm& storm, const QString& folder) {
     XSession x;
@@ -285,7 +330,7 @@ Seen playAfterTheRun(const Storm& storm, const QString& folder) {
     const Seen done = settledState(x);
     if (!done.error.isEmpty())
         return done;
-    x.xdotool(onScreen(x, storm.words));
+    playAtTheIdleWindow(x, storm);
     x.xdotool(closing);
     return settledState(x);
 }
