@@ -5,10 +5,10 @@
 // paste and their right button opens the lesson menu; Return and Enter press the focused
 // button; runs stopped with Esc get no number; the start-up prompt is spelt right.
 #include "XSession.h"
-#include "startup/classicLook.h"
 #include "places.h"
 #include "screenChecks.h"
 #include "shownText.h"
+#include "startup/classicLook.h"
 #include "support/chartReading.h"
 #include "userActions.h"
 #include "waits.h"
@@ -222,6 +222,67 @@ class FrontOfRoomEndToEnd : public QObject {
                                 .arg(shown->index)
                                 .arg(shown->mismatches)
                                 .arg(shown->runnerUp)));
+    }
+
+    // Twenty quick runs with no kinks land on one marker: its tooltip names the latest 15 and
+    // counts the 5 before them, "… a dalších 5 běhů" (the fewest runs that give that line).
+    void aTooltipNamesTheLatestRunsAndCountsTheRest() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()), qPrintable(x.error()));
+        // A quick run ends before a screenshot could see it, and PageDown during a run is
+        // dropped: each run is asked for once the program says the one before has left its
+        // marker and the window is idle.
+        const auto finished = [&](int count) {
+            const auto state = x.programState();
+            return state && state->value(0) == QStringLiteral("idle") &&
+                   state->contains(QStringLiteral("markers %1").arg(count));
+        };
+        constexpr int runs = 20;
+        for (int run = 1; run <= runs; ++run) {
+            QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return finished(run); }),
+                     qPrintable(QStringLiteral("run %1 did not end").arg(run)));
+        }
+        QVERIFY2(!whenIdle(x).isNull(), "the window did not settle after the runs");
+        const QImage tip = tooltipAt(x, QPoint(550, 240), QStringLiteral("tooltip-of-20-runs"));
+        QVERIFY2(!tip.isNull(), "no tooltip on the marker");
+        // Its lines of text: runs of pixel rows with ink inside the frame, an accent a pixel or
+        // two above its letter counted with it. 16: the count and the latest 15 runs.
+        std::vector<QRect> lines;
+        const QRect inside = tip.rect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (countIn(tip, QRect(inside.left(), y, inside.width(), 1), isInk) == 0)
+                continue;
+            if (!lines.empty() && lines.back().bottom() >= y - 3)
+                lines.back().setBottom(y);
+            else
+                lines.emplace_back(0, y, tip.width(), 1);
+        }
+        QCOMPARE(lines.size(), size_t(16));
+        // Read the first line among the counts, and the last among the runs.
+        const auto lineRead = [&](const QRect& band, const QString& pattern) -> int {
+            const QImage line = tip.copy(band);
+            const auto where = shownText::bestMatch(line, {pattern.arg(runs)}, tipFont());
+            if (!where)
+                return 0;
+            QStringList candidates;
+            for (int n = 1; n <= runs + 5; ++n)
+                candidates << pattern.arg(n);
+            const auto match = shownText::bestMatch(line, candidates, tipFont(),
+                                                    QRect(where->at - QPoint(1, 1), QSize(3, 3)));
+            if (!match || match->mismatches >= match->runnerUp)
+                return 0;
+            qInfo("the tooltip reads \"%s\" (off by %d, the next best by %d)",
+                  qPrintable(candidates[match->index]), match->mismatches, match->runnerUp);
+            return match->index + 1;
+        };
+        const QRect firstLine = lines.front().adjusted(0, -4, 0, 4);
+        const QRect lastLine = lines.back().adjusted(0, -4, 0, 4);
+        QCOMPARE(lineRead(firstLine, QStringLiteral("… a dalších %1 běhů")), runs - 15);
+        QCOMPARE(
+            lineRead(lastLine, QStringLiteral("Běh %1: 0 zlomů, 1 trasa, modré světlo, poměr 1")),
+            runs);
     }
 };
 

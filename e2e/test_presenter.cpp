@@ -35,6 +35,13 @@ int noticeText(const QImage& shot, const QRect& area) {
     return countIn(shot, area, [](QColor c) { return c.red() > 200 && c.green() > 200; });
 }
 
+const QString helpTitle = QStringLiteral("^Nápověda – Lumiweave$");
+
+// The window that has the focus.
+QString activeWindow(XSession& x) {
+    return x.xdotoolOutput({QStringLiteral("getactivewindow")}).value_or(QString()).trimmed();
+}
+
 } // namespace
 
 class PresenterEndToEnd : public QObject {
@@ -185,6 +192,101 @@ class PresenterEndToEnd : public QObject {
         const QImage done = runEnded(x);
         QVERIFY2(!done.isNull(), "the run did not go on to its end");
         QVERIFY(!noticeShown(done, 1));
+    }
+
+    // The run's keys act from every window of the program: from the help window, which has the
+    // focus, P pauses and resumes the run and Esc stops it; from the lesson menu open on the
+    // drawing P pauses it, and the menu closes as its entry "Pozastavit" would close it.
+    void runKeysActFromEveryWindow_data() {
+        QTest::addColumn<bool>("fromHelp");
+        QTest::newRow("the help window") << true;
+        QTest::newRow("the open lesson menu") << false;
+    }
+    void runKeysActFromEveryWindow() {
+        QFETCH(bool, fromHelp);
+        XSession x;
+        // On a large screen the help, in the middle, stands beside the drawing.
+        QVERIFY2(x.startMaximised({}, fromHelp ? QSize(2560, 1600) : defaultScreen),
+                 qPrintable(x.error()));
+        // The largest slowdown, half a second after every corridor: the run outlasts the test.
+        QVERIFY2(x.xdotool(dragFrom(x, thumbAtStart, scrollBarRightArrow)), qPrintable(x.error()));
+        std::optional<QString> help;
+        if (fromHelp) {
+            QVERIFY2(x.key(QStringLiteral("F1")), qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs,
+                               [&] { return (help = shownWindow(x, helpTitle)).has_value(); }),
+                     "F1 opened no help");
+        }
+        const QImage before = x.shot();
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
+        QVERIFY2(runStarted(x, before), "the run did not start");
+        // A blank stretch of the window below the drawing, where the menu opens.
+        const QPoint menuAt(560, 520);
+        const QRect menuArea(menuAt, QSize(180, 200));
+        if (fromHelp) {
+            const std::optional<QRect> helpArea = x.shownArea(*help);
+            QVERIFY2(helpArea, "the help is not shown");
+            QVERIFY2(helpArea->center().x() > x.onScreen(drawing.topRight()).x(),
+                     "the help covers the drawing");
+            QVERIFY2(x.xdotool(QStringLiteral("mousemove --sync %1 %2 click 1")
+                                   .arg(helpArea->center().x())
+                                   .arg(helpArea->center().y())
+                                   .split(' ')),
+                     qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return activeWindow(x) == *help; }),
+                     "the help did not take the focus");
+        } else {
+            QVERIFY2(rightClick(x, menuAt), qPrintable(x.error()));
+            QImage open;
+            QVERIFY2(waitUntil(changeTimeoutMs,
+                               [&] {
+                                   open = x.shot();
+                                   return countIn(open, menuArea, isInk) > 100;
+                               }),
+                     "no menu during the run");
+            x.keep(open, QStringLiteral("run-keys-menu-open"));
+        }
+        const QString tag = fromHelp ? QStringLiteral("help") : QStringLiteral("menu");
+
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")); }),
+            "P did not pause the run");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
+        const QImage paused = whenStill(x, QRect());
+        QVERIFY2(!paused.isNull(), "the paused window did not hold still");
+        x.keep(paused, QStringLiteral("run-keys-paused-from-the-%1").arg(tag));
+        QVERIFY(noticeShown(paused, 1));
+        if (fromHelp)
+            QCOMPARE(activeWindow(x), *help);
+        else
+            QCOMPARE(countIn(paused, menuArea, isInk), 0); // the menu closed
+
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(
+            waitUntil(changeTimeoutMs,
+                      [&] { return !x.currentTitle().contains(QStringLiteral("pozastaveno")); }),
+            "P again did not let the run go on");
+        // It draws on: the next corridor comes, and the notice goes.
+        QVERIFY2(runStarted(x, paused), "the run did not go on");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !noticeShown(x.shot(), 1); }),
+                 "the notice stayed");
+
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        const QImage stopped = whenIdle(x, drawing);
+        QVERIFY2(!stopped.isNull(), "Esc did not stop the run");
+        // A fixed wait, to show that nothing more happens: the run would draw a corridor every
+        // half a second.
+        QTest::qWait(1500);
+        const QImage later = x.shot();
+        x.keep(later, QStringLiteral("run-keys-stopped-from-the-%1").arg(tag));
+        QCOMPARE(later.copy(drawing), stopped.copy(drawing));
+        QCOMPARE(countIn(later, globalVectorCaption, isInk), 0);
+        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+        // Esc stopped the run and was not kept for later, when it would close the help.
+        if (fromHelp)
+            QCOMPARE(shownWindow(x, helpTitle), help);
     }
 };
 

@@ -70,6 +70,13 @@ class UserInput {
         clock_ += ms;
         loop();
     }
+    // A user's pause: the clock goes on and so does real time, which the widgets' own timers
+    // count (a line edit's triple click).
+    void pause(int ms) {
+        clock_ += ms;
+        QTest::qWait(ms);
+        noteFocus();
+    }
 
   private:
     static QWindow* target(QPoint global) {

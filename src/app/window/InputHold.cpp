@@ -2,6 +2,8 @@
 
 #include "InputHold.h"
 
+#include "windowUnderPointer.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -84,7 +86,7 @@ bool isDrag(QEvent::Type type) {
 QWindow* pointerWindowAt(QPointF global) {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->windowHandle();
-    return QGuiApplication::topLevelAt(global.toPoint());
+    return windowUnderPointer(global);
 }
 
 // The window that takes keys now.
@@ -123,6 +125,13 @@ void serveFor(qint64 ms) {
 constexpr qint64 focusSettleMs = 1500;
 // A held button's time beyond this is not kept: nothing in the window counts longer.
 constexpr unsigned long longestKeptGapMs = 5000;
+
+// Between inputs with no button held, time beyond the double-click time is not kept: a tenth
+// more, since Qt's coarse timers may fire 5 % late.
+unsigned long untimedGapMs() {
+    const auto interval = unsigned(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    return interval + interval / 10;
+}
 
 // After input that opened or closed a window: waits until the window system has given the focus
 // to the window that gets it at the idle window (a modal dialog, the window just opened, or
@@ -248,9 +257,13 @@ void InputHold::apply() {
 }
 
 void InputHold::applyOne(const Held& next, const Held* previous, unsigned long shift) {
-    // While a button is held, time counts: a scroll bar's arrow repeats while it is pressed.
-    if (next.timed && previous && next.timestamp > previous->timestamp)
-        serveFor(std::min(next.timestamp - previous->timestamp, longestKeptGapMs));
+    // Time counts between inputs as it did when they were made. While a button is held, a
+    // scroll bar's arrow repeats; otherwise only up to the double-click time, which a line
+    // edit's triple click also counts in (a real timer, not the events' times): a click beside
+    // a double click after a pause would otherwise select the whole text.
+    if (previous && next.timestamp > previous->timestamp)
+        serveFor(std::min(next.timestamp - previous->timestamp,
+                          next.timed ? longestKeptGapMs : untimedGapMs()));
     const QList<QWindow*> before = shownWindows();
     next.apply(shift);
     // What a user's next movement would find: the controls repainted, posted events delivered,

@@ -2,8 +2,8 @@
 // Input made during a run ends exactly as the same input made at the idle window after the run.
 // Each case is played twice, in two windows that ran the same run: once while the run draws, once
 // after it; what the user can see of the controls and windows must be the same.
-#include "window/Window.h"
 #include "controlNames.h"
+#include "window/Window.h"
 #include "windowSystemInput.h"
 #include "windowTesting.h"
 
@@ -149,6 +149,16 @@ class HeldInputTest : public QObject {
                    auto* box = w.findChild<QWidget*>(ctl::nKmitocet);
                    u.click(box->mapToGlobal(QPoint(box->width() - 4, box->height() / 2)));
                    u.type(QStringLiteral("XY"));
+               })
+            << nothing;
+        QTest::newRow("a double click into a text, a pause, a click beside it, typing")
+            << Input([](UserInput& u, Window& w) {
+                   const QPoint box = globalCentre(w, ctl::nKmitocet);
+                   u.click(box);
+                   u.click(box);
+                   u.pause(2 * QApplication::doubleClickInterval());
+                   u.click(box - QPoint(3, 0));
+                   u.type(QStringLiteral("X"));
                })
             << nothing;
         QTest::newRow("a click that closes the menu, and another at once")
