@@ -326,31 +326,13 @@ int main(int argc, char* argv[]) {
     waitUntilExposed(window);
     printPlatform(window);
 
-    const Settings cases[] = {defaultSettings,
-                              {"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1}};
-    double defaultRaster = 0;
-    double defaultRasterCpu = 0;
-    double defaultRatio = 0;
-    double defaultCpuRatio = 0;
-    double defaultGrowth = 0;
-    double lightRatio = 0;
-    for (const Settings& settings : cases) {
-        const Costs c = measure(window, settings, 21);
-        const double ratio = c.ratio;
-        const double growth = c.lastTenthUs / c.firstTenthUs;
-        printCosts(settings.name, c);
-        // The lightest run is over in milliseconds: its ratio is reported beside the default
-        // run's, which is the one the targets speak of.
-        if (&settings == &cases[0]) {
-            defaultRaster = c.rasterSeconds;
-            defaultRasterCpu = c.rasterCpuSeconds;
-            defaultRatio = ratio;
-            defaultCpuRatio = c.cpuRatio;
-            defaultGrowth = growth;
-        } else {
-            lightRatio = ratio;
-        }
-    }
+    // The lightest run is over in milliseconds: its ratio is reported beside the default run's,
+    // which is the one the targets speak of.
+    const Settings lightest{"lightest (0 kinks, 1 path, blue)", ctl::op0z, ctl::op1};
+    const Costs standard = measure(window, defaultSettings, 21);
+    printCosts(defaultSettings.name, standard);
+    const Costs light = measure(window, lightest, 21);
+    printCosts(lightest.name, light);
 
     // The box keeps at most 32,767 characters of a pasted text; a run must not parse it again for
     // every path. Taken in turns with "1" so that a machine's drift touches both.
@@ -418,9 +400,10 @@ int main(int argc, char* argv[]) {
                 "raster_4k_fit_over_zoom1=%.3f present_over_raster_cpu=%.3f "
                 "present_over_raster_zoom2_cpu=%.3f present_over_raster_4k_zoom1_cpu=%.3f "
                 "present_over_raster_4k_fit_cpu=%.3f\n",
-                defaultRaster, defaultRasterCpu, defaultRatio, defaultGrowth, kinkError, pauseError,
-                peakMemory, lightRatio, longText, zoom2.ratio, startUp, classroomZoom1.ratio,
-                classroomFit.ratio, rasterGrowth, defaultCpuRatio, zoom2.cpuRatio,
+                standard.rasterSeconds, standard.rasterCpuSeconds, standard.ratio,
+                standard.lastTenthUs / standard.firstTenthUs, kinkError, pauseError, peakMemory,
+                light.ratio, longText, zoom2.ratio, startUp, classroomZoom1.ratio,
+                classroomFit.ratio, rasterGrowth, standard.cpuRatio, zoom2.cpuRatio,
                 classroomZoom1.cpuRatio, classroomFit.cpuRatio);
     return 0;
 }

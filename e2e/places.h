@@ -53,10 +53,14 @@ struct Place {
     QRect rect;
 };
 inline const Place shownAtStart[] = {
-    {"frmPocet", {16, 16, 161, 49}},     {"frnPocetZlomu", {184, 16, 137, 73}},
-    {"frmKmitočet", {328, 16, 105, 73}}, {"nPaprskovna", {432, 0, 161, 25}},
-    {"HScroll1", {448, 24, 121, 17}},    {"cmdStart", {640, 8, 65, 32}},
-    {"cmdKonec", {712, 8, 65, 33}},      {"labKlepnete", {112, 216, 369, 41}},
+    {"frmPocet", {16, 16, 161, 49}},
+    {"frnPocetZlomu", {184, 16, 137, 73}},
+    {"frmKmitočet", {328, 16, 105, 73}},
+    {"nPaprskovna", {432, 0, 161, 25}},
+    {"HScroll1", scrollBar},
+    {"cmdStart", startButtonArea},
+    {"cmdKonec", konecButton},
+    {"labKlepnete", prompt},
 };
 
 // The device pixels a place of the program's pixels covers at a zoom.

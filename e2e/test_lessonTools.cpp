@@ -121,14 +121,9 @@ class LessonToolsEndToEnd : public QObject {
                  qPrintable(x.error()));
 
         // Stopped: the program is idle, and the run's end never comes.
-        const QImage atStop = whenIdle(x);
-        QVERIFY2(!atStop.isNull(), "the run did not stop");
-        // A fixed wait, to show that nothing more happens: the run going on would draw its next
-        // corridor within a second.
-        QTest::qWait(1500);
-        const QImage stopped = x.shot();
+        const QImage stopped = stillAfterStop(x);
+        QVERIFY2(!stopped.isNull(), "the run did not stop, or drew on after it stopped");
         x.keep(stopped, QStringLiteral("stopped-from-the-menu"));
-        QVERIFY(stopped == atStop);
         QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
     }
 

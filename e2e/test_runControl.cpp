@@ -206,15 +206,10 @@ class RunControlEndToEnd : public QObject {
         QVERIFY2(launchWithASlowRun(x), qPrintable(x.error()));
         QVERIFY2(x.xdotool(clickAt(x, startButton) + pause(0.5) + QStringList{"key", "Escape"}),
                  qPrintable(x.error()));
-        const QImage atStop = whenIdle(x);
-        QVERIFY2(!atStop.isNull(), "the run did not stop");
-        // A fixed wait, to show that nothing more happens: a run going on would draw a corridor
-        // in well under a second.
-        QTest::qWait(1500);
-        const QImage later = x.shot();
-        x.keep(later, QStringLiteral("stopped"));
         // Stopped: nothing more is drawn; what was drawn stays; no marker, no captions.
-        QCOMPARE(later.copy(drawing), atStop.copy(drawing));
+        const QImage later = stillAfterStop(x, drawing);
+        QVERIFY2(!later.isNull(), "the run did not stop, or drew on after it stopped");
+        x.keep(later, QStringLiteral("stopped"));
         QVERIFY(countIn(later, QRect(70, 150, 330, 100), isInk) > 50);
         QCOMPARE(countIn(later, dispersionChart,
                          [](QColor c) { return c.blue() > 150 && c.red() < 100; }),

@@ -35,6 +35,14 @@ bool finishRun(XSession& x, const QRect& column, QColor marker) {
            !whenIdle(x).isNull();
 }
 
+// The program started under locale (LC_ALL), and its first run, of 0 kinks and 1 path in blue
+// light, to its end.
+bool firstLightRunUnder(XSession& x, const QString& locale) {
+    x.setProgramVariable(QStringLiteral("LC_ALL"), locale);
+    return x.startMaximised() && x.click(op0z.center()) && x.click(op1.center()) &&
+           finishRun(x, zeroKinksColumn, QColor(0, 0, 255));
+}
+
 // The table's window: its area on the screen, once it is shown.
 std::optional<QRect> tableWindow(XSession& x) {
     std::optional<QString> id;
@@ -103,10 +111,8 @@ class RunTableEndToEnd : public QObject {
   private slots:
     void theTableFillsSortsCopiesAndSavesUnderCzech() {
         XSession x;
-        x.setProgramVariable(QStringLiteral("LC_ALL"), QStringLiteral("cs_CZ.UTF-8"));
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
-        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()), qPrintable(x.error()));
-        QVERIFY2(finishRun(x, zeroKinksColumn, QColor(0, 0, 255)), "the first run did not end");
+        QVERIFY2(firstLightRunUnder(x, QStringLiteral("cs_CZ.UTF-8")),
+                 qPrintable(QStringLiteral("the first run did not end ") + x.error()));
         QVERIFY2(x.click(op8z.center()) && x.click(redOption.center()), qPrintable(x.error()));
         QVERIFY2(finishRun(x, eightKinksColumn, QColor(255, 0, 0)), "the second run did not end");
 
@@ -188,10 +194,8 @@ class RunTableEndToEnd : public QObject {
 
     void theCsvFollowsAnEnglishLocale() {
         XSession x;
-        x.setProgramVariable(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
-        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()), qPrintable(x.error()));
-        QVERIFY2(finishRun(x, zeroKinksColumn, QColor(0, 0, 255)), "the run did not end");
+        QVERIFY2(firstLightRunUnder(x, QStringLiteral("en_US.UTF-8")),
+                 qPrintable(QStringLiteral("the run did not end ") + x.error()));
         QVERIFY2(x.key(QStringLiteral("ctrl+t")) && tableWindow(x), "no table window");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("runs.csv"));

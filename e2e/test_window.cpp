@@ -26,6 +26,12 @@ const QRect axisPicture(504, 45, 41, 17);
 // What a run draws, in the program's pixels.
 const QRect runArea(0, 0, 800, 640);
 
+// Closes the window as its title bar's button does; true once the program has ended with exit code
+// 0 within exitTimeoutMs.
+bool closingEndsTheProgramWell(XSession& x) {
+    return x.closeByWindowManager() && x.waitForExit(exitTimeoutMs) == 0;
+}
+
 int inkColumns(const QImage& image, const QRect& rect) {
     int columns = 0;
     for (int x = rect.left(); x <= rect.right(); ++x)
@@ -231,10 +237,10 @@ class WindowEndToEnd : public QObject {
     void closingBetweenRunsEndsTheProgramWithExitCodeZero() {
         XSession x;
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));
-        QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
-        const std::optional<int> code = x.waitForExit(exitTimeoutMs);
-        QVERIFY2(code.has_value(), "the program did not end after its window was closed");
-        QCOMPARE(*code, 0);
+        QVERIFY2(
+            closingEndsTheProgramWell(x),
+            qPrintable(QStringLiteral("the program did not end well after its window was closed ") +
+                       x.error()));
     }
 
     void closingDuringASlowRunEndsTheProgramAtOnce() {
@@ -248,10 +254,9 @@ class WindowEndToEnd : public QObject {
         QVERIFY2(runStarted(x, before), "no run started");
         // A fixed wait, only to close the window well inside the run, in a corridor's pause.
         QTest::qSleep(1500);
-        QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
-        const std::optional<int> code = x.waitForExit(exitTimeoutMs);
-        QVERIFY2(code.has_value(), "the program did not end while its run went on");
-        QCOMPARE(*code, 0);
+        QVERIFY2(closingEndsTheProgramWell(x),
+                 qPrintable(QStringLiteral("the program did not end well while its run went on ") +
+                            x.error()));
     }
 
     void minimisingAndRestoringKeepsThePicture() {

@@ -58,9 +58,24 @@ double fittingZoomFor(QSize clientArea) {
     return factor;
 }
 
+// The program at zoom 1 on the projector's screen in plain, and zoomed by factor on screen, where
+// that zoom fits, in zoomed.
+bool startPlainAndZoomed(XSession& plain, XSession& zoomed, int factor, QSize screen) {
+    return plain.startMaximised({}, projectorScreen) &&
+           zoomed.startMaximised({QStringLiteral("--zoom"), QString::number(factor)}, screen) &&
+           !zoomed.programErrors().contains(QStringLiteral("does not fit"));
+}
+
 // The first run in a window zoomed by factor against the golden picture of the first run and
-// against the same run in a window at zoom 1.
-void checkZoomedRun(const QImage& plainRun, const QImage& zoomedRun, int factor) {
+// against the same run in a window at zoom 1; the zoomed screen at the run's end is kept as shot.
+void checkZoomedRun(XSession& plain, XSession& zoomed, int factor, const QString& shot) {
+    const QImage plainRun = runToTheEnd(plain, 1);
+    QVERIFY2(!plainRun.isNull(), "the run at zoom 1 did not end");
+    const QImage zoomedRun = runToTheEnd(zoomed, factor);
+    QVERIFY2(!zoomedRun.isNull(),
+             qPrintable(QStringLiteral("the run at zoom %1 did not end").arg(factor)));
+    zoomed.keep(zoomedRun, shot);
+
     const QImage golden = QImage(QStringLiteral(LUMIWEAVE_GOLDEN_DIR "/default-run.png"))
                               .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!golden.isNull());
@@ -139,12 +154,9 @@ class ZoomEndToEnd : public QObject {
   private slots:
     void zoomTwoScalesTheControlsAndDrawsTheGoldenRunAtTheScreensPixels() {
         XSession plain;
-        QVERIFY2(plain.startMaximised({}, projectorScreen), qPrintable(plain.error()));
         XSession zoomed;
-        QVERIFY2(
-            zoomed.startMaximised({QStringLiteral("--zoom"), QStringLiteral("2")}, projectorScreen),
-            qPrintable(zoomed.error()));
-        QCOMPARE(zoomed.programErrors().contains(QStringLiteral("does not fit")), false);
+        QVERIFY2(startPlainAndZoomed(plain, zoomed, 2, projectorScreen),
+                 qPrintable(plain.error() + zoomed.error() + zoomed.programErrors()));
 
         // At start-up every control stands where it stands at zoom 1, twice as far from the
         // corner and twice as large, and nothing else is drawn.
@@ -194,32 +206,19 @@ class ZoomEndToEnd : public QObject {
         }
 
         // The first run, the same at both zooms.
-        const QImage plainRun = runToTheEnd(plain, 1);
-        QVERIFY2(!plainRun.isNull(), "the run at zoom 1 did not end");
-        const QImage zoomedRun = runToTheEnd(zoomed, 2);
-        QVERIFY2(!zoomedRun.isNull(), "the run at zoom 2 did not end");
-        zoomed.keep(zoomedRun, QStringLiteral("zoom2-after-run"));
-        checkZoomedRun(plainRun, zoomedRun, 2);
+        checkZoomedRun(plain, zoomed, 2, QStringLiteral("zoom2-after-run"));
     }
 
     void zoomFourOnAClassroomScreenEndsWithTheGoldenRun() {
         // However seldom presents come during a run, the screen shows the whole picture at its
         // end. The zoom-1 window shows which pixels its captions and controls cover.
         XSession plain;
-        QVERIFY2(plain.startMaximised({}, projectorScreen), qPrintable(plain.error()));
         XSession zoomed;
-        QVERIFY2(
-            zoomed.startMaximised({QStringLiteral("--zoom"), QStringLiteral("4")}, classroomScreen),
-            qPrintable(zoomed.error()));
-        QCOMPARE(zoomed.programErrors().contains(QStringLiteral("does not fit")), false);
+        QVERIFY2(startPlainAndZoomed(plain, zoomed, 4, classroomScreen),
+                 qPrintable(plain.error() + zoomed.error() + zoomed.programErrors()));
         QCOMPARE(shownZoom(zoomed.shot()), 4.0);
 
-        const QImage plainRun = runToTheEnd(plain, 1);
-        QVERIFY2(!plainRun.isNull(), "the run at zoom 1 did not end");
-        const QImage zoomedRun = runToTheEnd(zoomed, 4);
-        QVERIFY2(!zoomedRun.isNull(), "the run at zoom 4 did not end");
-        zoomed.keep(zoomedRun, QStringLiteral("zoom4-classroom-after-run"));
-        checkZoomedRun(plainRun, zoomedRun, 4);
+        checkZoomedRun(plain, zoomed, 4, QStringLiteral("zoom4-classroom-after-run"));
     }
 
     void theLaunchersProjectorActionTakesTheLargestZoomThatFits_data() {

@@ -5,6 +5,7 @@
 #include "XSession.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 bool waitUntil(int timeoutMs, const std::function<bool()>& waitFor) {
@@ -62,6 +63,16 @@ QImage whenIdle(XSession& x, const QRect& area, int timeoutMs) {
         return same;
     });
     return settled ? shot : QImage();
+}
+
+QImage stillAfterStop(XSession& x, const QRect& area) {
+    const QImage atStop = whenIdle(x);
+    if (atStop.isNull())
+        return {};
+    // A fixed wait, to show that nothing more happens (see the header).
+    QTest::qWait(1500);
+    const QImage later = x.shot();
+    return part(later, area) == part(atStop, area) ? later : QImage();
 }
 
 QImage afterChange(XSession& x, const QImage& before, const QRect& area) {

@@ -32,6 +32,11 @@ QImage whenStill(XSession& x, const QRect& area, int stillMs = 300,
 // a null image if not within timeoutMs.
 QImage whenIdle(XSession& x, const QRect& area = {}, int timeoutMs = runTimeoutMs);
 
+// A run stopped for good: the program idle, and area as it was then 1.5 s later (a fixed wait,
+// to show that nothing more happens: a run going on draws its next corridor within a second).
+// The later shot; a null image if the program did not become idle or area changed after.
+QImage stillAfterStop(XSession& x, const QRect& area = {});
+
 // The first shot whose area differs from before's, once area holds still; a null image if
 // nothing changed within changeTimeoutMs or it never held still.
 QImage afterChange(XSession& x, const QImage& before, const QRect& area);

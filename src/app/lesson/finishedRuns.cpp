@@ -2,8 +2,8 @@
 
 #include "finishedRuns.h"
 
+#include "lesson/lightReading.h"
 #include "lesson/ratioReading.h"
-#include "frequency.h"
 
 #include <QLocale>
 #include <QVariant>
@@ -15,18 +15,6 @@ QLocale numbersLocale() {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
-}
-
-QString lightCell(const QString& frequencyText) {
-    switch (classifyFrequency(frequencyText)) {
-    case Light::Blue:
-        return QStringLiteral("modré");
-    case Light::Red:
-        return QStringLiteral("červené");
-    case Light::Other:
-        break;
-    }
-    return QStringLiteral("kmitočet %1").arg(frequencyText);
 }
 
 QString csvField(const QString& text, QChar separator) {
@@ -49,7 +37,7 @@ QStringList runColumnHeadings() {
 QStringList runCells(const FinishedRun& run) {
     const QLocale locale = numbersLocale();
     return {QString::number(run.number),         QString::number(run.kinks),
-            QString::number(run.paths),          lightCell(run.frequencyText),
+            QString::number(run.paths),          lightForReading(run.frequencyText),
             ratioForReading(run.ratio),          locale.toString(run.resultantLength, 'f', 1),
             locale.toString(run.seconds, 'f', 1)};
 }
@@ -63,7 +51,7 @@ QVariant runSortKey(const FinishedRun& run, int column) {
     case PathsColumn:
         return run.paths;
     case LightColumn:
-        return lightCell(run.frequencyText);
+        return lightForReading(run.frequencyText);
     case RatioColumn:
         return run.ratio.value_or(std::numeric_limits<double>::max());
     case ResultantColumn:

@@ -2,10 +2,11 @@
 
 #include "markerRecords.h"
 
-#include "lesson/ratioReading.h"
-#include "frequency.h"
 #include "Controls.h"
 #include "controlNames.h"
+#include "frequency.h"
+#include "lesson/lightReading.h"
+#include "lesson/ratioReading.h"
 #include "numberText.h"
 
 #include <QLineF>
@@ -20,18 +21,6 @@ constexpr double pointingSlack = 2;
 QString counted(int n, const char* one, const char* few, const char* many) {
     const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
-
-QString lightText(const QString& frequencyText) {
-    switch (classifyFrequency(frequencyText)) {
-    case Light::Blue:
-        return QStringLiteral("modré světlo");
-    case Light::Red:
-        return QStringLiteral("červené světlo");
-    case Light::Other:
-        break;
-    }
-    return QStringLiteral("kmitočet %1").arg(frequencyText);
 }
 
 } // namespace
@@ -69,7 +58,8 @@ QString describeRun(const MarkerRecord& record) {
     // One pass over the pattern: a typed frequency text may itself hold "%5".
     return QStringLiteral("Běh %1: %2, %3, %4, poměr %5")
         .arg(QString::number(record.run), counted(record.kinks, "zlom", "zlomy", "zlomů"),
-             counted(record.paths, "trasa", "trasy", "tras"), lightText(record.frequencyText),
+             counted(record.paths, "trasa", "trasy", "tras"),
+             lightForReading(record.frequencyText, QStringLiteral("světlo")),
              ratioForReading(textToNumber(record.ratioText)));
 }
 
