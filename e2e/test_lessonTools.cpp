@@ -161,6 +161,36 @@ class LessonToolsEndToEnd : public QObject {
         QCOMPARE(differing, 0);
     }
 
+    // Clicks on the window beneath the save dialog, which the dialog blocks, leave the keys with
+    // the dialog: it has the focus again after each, and Escape closes it.
+    void clicksBesideTheSaveDialogLeaveItTheKeys() {
+        XSession x;
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
+        const auto dialog = x.xdotoolOutput(
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
+        QVERIFY2(dialog && !dialog->trimmed().isEmpty(), "no save dialog");
+        const auto dialogActive = [&] {
+            const auto active = x.xdotoolOutput({QStringLiteral("getactivewindow")});
+            return active && active->trimmed() == dialog->trimmed();
+        };
+        QVERIFY2(waitUntil(changeTimeoutMs, dialogActive), "the dialog did not get the focus");
+        for (const QPoint& place : {op5.center(), scrollBarLeftArrow, blankDrawing}) {
+            QVERIFY2(x.xdotool(clickAt(x, place)), qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs, dialogActive),
+                     qPrintable(QStringLiteral("the focus stayed beneath the dialog after a click "
+                                               "at %1,%2")
+                                    .arg(place.x())
+                                    .arg(place.y())));
+        }
+        x.keep(x.screenShot(), QStringLiteral("save-dialog-after-clicks-beneath"));
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return !shownWindow(x, QStringLiteral("^Uložit obrázek$")); }),
+                 "Escape did not close the dialog");
+    }
+
     // A name ending in .jpg gives a JPEG file of the same picture; a file the system refuses
     // is told in a message box (kept as a screenshot), and no file appears.
     void aJpegNameGivesJpegAndAFailedSaveSaysWhy() {

@@ -2,6 +2,7 @@
 
 #include "InputHold.h"
 
+#include "modalFocus.h"
 #include "windowUnderPointer.h"
 
 #include <QApplication>
@@ -161,9 +162,11 @@ void waitForTheFocus(const QList<QWindow*>& before) {
 }
 
 // A press on a window that is not active makes the window manager activate it (click to focus)
-// before the press arrives; keys after it go there, even where a modal dialog blocks that
-// window and they come to nothing, as at the idle window.
-void activateOnPress(QWindow* window) {
+// before the press arrives, and keys after it go there; where a modal dialog blocks the window,
+// the focus goes on to the dialog (see modalFocus.h), as at the idle window.
+void activateOnPress(QWindow* pressed) {
+    QWindow* modal = blockingModalWindow(pressed);
+    QWindow* window = modal ? modal : pressed;
     if (window == QGuiApplication::focusWindow() || window->type() == Qt::Popup)
         return;
     window->requestActivate();

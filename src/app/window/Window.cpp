@@ -12,6 +12,7 @@
 #include "view/canvasImageSize.h"
 #include "view/pauseNotice.h"
 #include "window/destroyedWindow.h"
+#include "window/modalFocus.h"
 #include "window/windowTitle.h"
 #include "systemColours.h"
 #include "runPathSum.h"
@@ -120,6 +121,7 @@ Window::Window()
     installMarkerTooltips(*this);
     pressButtonsWithReturn(*this);
     closeWhenDestroyedByOthers(*this);
+    keepTheFocusOnModalDialogs(*this);
 }
 
 void Window::wipeToPrompt() {
