@@ -201,7 +201,10 @@ class LessonToolsEndToEnd : public QObject {
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QTemporaryDir folder;
         const auto saveAs = [&](const QString& path) -> std::optional<QString> {
-            if (!x.key(QStringLiteral("ctrl+s")))
+            // The last dialog gone first: a search meeting a window while it is destroyed fails.
+            if (!waitUntil(changeTimeoutMs,
+                           [&] { return !shownWindow(x, QStringLiteral("^Uložit obrázek$")); }) ||
+                !x.key(QStringLiteral("ctrl+s")))
                 return std::nullopt;
             const auto dialog =
                 x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
