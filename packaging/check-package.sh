@@ -91,8 +91,11 @@ grep -qE '\.symtab|\.debug_' <<<"$sections" && fail "the installed binary is not
 buildId="$(readelf -n "$binary" | sed -n 's/.*Build ID: *//p')"
 [[ -n "$buildId" ]] || fail "the binary has no build id"
 debugFile="$root/usr/lib/debug/.build-id/${buildId:0:2}/${buildId:2}.debug"
+# readelf's output is read whole before it is searched: grep -q in a pipe stops reading at the
+# first match, and under pipefail readelf's next write then fails the check.
 if [[ -f "$debugFile" ]]; then
-    readelf -S --wide "$debugFile" 2>/dev/null | grep -q '\.debug_info' ||
+    debugSections="$(readelf -S --wide "$debugFile" 2>/dev/null)"
+    grep -q '\.debug_info' <<<"$debugSections" ||
         fail "the debug package's file has no debug information"
 else
     fail "the debug package has no file for build id $buildId"
@@ -101,7 +104,8 @@ fi
 # Hardened: a position-independent executable, full RELRO, bound at start.
 [[ "$(readelf -h "$binary" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')" == DYN ]] ||
     fail "the binary is not position-independent"
-readelf -l --wide "$binary" | grep -q GNU_RELRO || fail "the binary has no RELRO segment"
+segments="$(readelf -l --wide "$binary")"
+grep -q GNU_RELRO <<<"$segments" || fail "the binary has no RELRO segment"
 dynamic="$(readelf -d "$binary")"
 grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "the binary is not bound at start"
 grep -qE 'RPATH|RUNPATH' <<<"$dynamic" && fail "the binary has a run path of its own"
