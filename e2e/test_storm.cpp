@@ -19,6 +19,7 @@
 #include "screenChecks.h"
 #include "waits.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -29,9 +30,12 @@
 namespace {
 
 constexpr QSize screenSize(1920, 1080);
-// How long a play may take to settle: a run of some ten seconds and the input held during it. Qt
-// Test ends a row after 300 s, and a row waits for four settled states.
+// How long a play may take to settle: a run of some ten seconds and the input held during it.
 constexpr int settleTimeoutMs = 60000;
+// How long a row may wait for its four settled states in all. Qt Test ends the whole program when
+// a row takes 300 s; a row that runs out of this time fails alone, and a long mode goes on.
+constexpr int rowTimeoutMs = 240000;
+QDeadlineTimer rowDeadline;
 
 int seedCount = 3;
 int firstSeed = 1;
@@ -233,7 +237,8 @@ Seen settledState(XSession& x) {
     Seen seen;
     QStringList last;
     QImage lastShot;
-    const bool settled = waitUntil(settleTimeoutMs, [&] {
+    const int timeoutMs = int(std::min<qint64>(settleTimeoutMs, rowDeadline.remainingTime()));
+    const bool settled = waitUntil(timeoutMs, [&] {
         const auto state = x.programState();
         if (!state)
             return false;
@@ -246,7 +251,9 @@ Seen settledState(XSession& x) {
         return same;
     });
     if (!settled)
-        seen.error = QStringLiteral("the window never settled; last state: ") + last.join("; ");
+        seen.error = QStringLiteral("the window never settled within %1 s; last state: ")
+                         .arg(timeoutMs / 1000) +
+                     last.join("; ");
     seen.state = last;
     seen.shot = lastShot;
     seen.otherWindows = otherWindowAreas(last, x.clientArea().topLeft());
@@ -358,6 +365,7 @@ class StormEndToEnd : public QObject {
     void inputDuringARunEndsAsAtTheIdleWindow() {
         QFETCH(int, seed);
         const Storm storm = makeStorm(seed);
+        rowDeadline.setRemainingTime(rowTimeoutMs);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         bool fitted = false;
