@@ -139,10 +139,10 @@ class LessonToolsEndToEnd : public QObject {
         const QString path = folder.filePath(QStringLiteral("hodina.png"));
 
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
-        QVERIFY2(x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                            QStringLiteral("^Uložit obrázek$")}),
-                 "no save dialog");
+        QVERIFY2(
+            x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"), saveDialogTitle}),
+            "no save dialog");
         x.keep(whenStill(x, QRect()), QStringLiteral("save-dialog"));
         QVERIFY2(x.key(QStringLiteral("ctrl+a")) &&
                      x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
@@ -167,9 +167,9 @@ class LessonToolsEndToEnd : public QObject {
         XSession x;
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
-        const auto dialog = x.xdotoolOutput(
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
+        const auto dialog = x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), saveDialogTitle});
         QVERIFY2(dialog && !dialog->trimmed().isEmpty(), "no save dialog");
         const auto dialogActive = [&] {
             const auto active = x.xdotoolOutput({QStringLiteral("getactivewindow")});
@@ -186,8 +186,7 @@ class LessonToolsEndToEnd : public QObject {
         }
         x.keep(x.screenShot(), QStringLiteral("save-dialog-after-clicks-beneath"));
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] { return !shownWindow(x, QStringLiteral("^Uložit obrázek$")); }),
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }),
                  "Escape did not close the dialog");
     }
 
@@ -202,14 +201,12 @@ class LessonToolsEndToEnd : public QObject {
         QTemporaryDir folder;
         const auto saveAs = [&](const QString& path) -> std::optional<QString> {
             // The last dialog gone first: a search meeting a window while it is destroyed fails.
-            if (!waitUntil(changeTimeoutMs,
-                           [&] { return !shownWindow(x, QStringLiteral("^Uložit obrázek$")); }) ||
+            if (!waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }) ||
                 !x.key(QStringLiteral("ctrl+s")))
                 return std::nullopt;
-            const auto dialog =
-                x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
-                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 QStringLiteral("^Uložit obrázek$")});
+            const auto dialog = x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
+                                                 QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), saveDialogTitle});
             if (!dialog || !x.key(QStringLiteral("ctrl+a")) ||
                 !x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                             path}) ||
@@ -233,7 +230,7 @@ class LessonToolsEndToEnd : public QObject {
         std::optional<QString> box;
         const bool boxShown = waitUntil(changeTimeoutMs, [&] {
             box = x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral("^Uložit obrázek$")});
+                                   QStringLiteral("--name"), saveDialogTitle});
             return box && !box->trimmed().isEmpty() && box->trimmed() != *dialog;
         });
         if (!boxShown)

@@ -175,14 +175,11 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
         QVERIFY2(
-            waitUntil(
-                changeTimeoutMs,
-                [&] { return shownWindow(x, QStringLiteral("^Uložit obrázek$")).has_value(); }),
+            waitUntil(changeTimeoutMs, [&] { return shownWindow(x, saveDialogTitle).has_value(); }),
             "Ctrl+S opened no save dialog during the pause");
         x.keep(x.screenShot(), QStringLiteral("save-dialog-during-a-pause"));
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] { return !shownWindow(x, QStringLiteral("^Uložit obrázek$")); }),
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }),
                  "Esc did not close the save dialog");
         QVERIFY(x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")));
         const QImage stillPaused = whenStill(x, drawing);

@@ -39,6 +39,8 @@ QImage tooltipAt(XSession& x, QPoint where, const QString& keptAs);
 // The id of the program's shown window whose title matches pattern (xdotool's --name), if one is
 // shown.
 std::optional<QString> shownWindow(XSession& x, const QString& pattern);
+// The save dialog's title (and its message boxes'), as a pattern for xdotool's --name.
+inline const QString saveDialogTitle = QStringLiteral("^Uložit obrázek$");
 
 // A run has started: the paths between source and detector differ from before's (the prompt or
 // the last run's paths are gone).
