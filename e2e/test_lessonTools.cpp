@@ -139,10 +139,7 @@ class LessonToolsEndToEnd : public QObject {
         const QString path = folder.filePath(QStringLiteral("hodina.png"));
 
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
-        QVERIFY2(
-            x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"), saveDialogTitle}),
-            "no save dialog");
+        QVERIFY2(whenShown(x, saveDialogTitle), "no save dialog");
         x.keep(whenStill(x, QRect()), QStringLiteral("save-dialog"));
         QVERIFY2(x.key(QStringLiteral("ctrl+a")) &&
                      x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
@@ -167,13 +164,11 @@ class LessonToolsEndToEnd : public QObject {
         XSession x;
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
-        const auto dialog = x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
-                                             QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), saveDialogTitle});
-        QVERIFY2(dialog && !dialog->trimmed().isEmpty(), "no save dialog");
+        const auto dialog = whenShown(x, saveDialogTitle);
+        QVERIFY2(dialog, "no save dialog");
         const auto dialogActive = [&] {
             const auto active = x.xdotoolOutput({QStringLiteral("getactivewindow")});
-            return active && active->trimmed() == dialog->trimmed();
+            return active && active->trimmed() == *dialog;
         };
         QVERIFY2(waitUntil(changeTimeoutMs, dialogActive), "the dialog did not get the focus");
         for (const QPoint& place : {op5.center(), scrollBarLeftArrow, blankDrawing}) {
@@ -200,19 +195,17 @@ class LessonToolsEndToEnd : public QObject {
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         QTemporaryDir folder;
         const auto saveAs = [&](const QString& path) -> std::optional<QString> {
-            // The last dialog gone first: a search meeting a window while it is destroyed fails.
+            // The last dialog gone first, so that it is not taken for the new one.
             if (!waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }) ||
                 !x.key(QStringLiteral("ctrl+s")))
                 return std::nullopt;
-            const auto dialog = x.xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
-                                                 QStringLiteral("--onlyvisible"),
-                                                 QStringLiteral("--name"), saveDialogTitle});
+            const auto dialog = whenShown(x, saveDialogTitle);
             if (!dialog || !x.key(QStringLiteral("ctrl+a")) ||
                 !x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                             path}) ||
                 !x.key(QStringLiteral("Return")))
                 return std::nullopt;
-            return dialog->trimmed();
+            return dialog;
         };
 
         const QString jpeg = folder.filePath(QStringLiteral("hodina.jpg"));
@@ -250,10 +243,7 @@ class LessonToolsEndToEnd : public QObject {
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));
         const QImage before = x.shot();
         QVERIFY2(x.key(QStringLiteral("F1")), qPrintable(x.error()));
-        QVERIFY2(x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                            QStringLiteral("^Nápověda – Lumiweave$")}),
-                 "no help window");
+        QVERIFY2(whenShown(x, QStringLiteral("^Nápověda – Lumiweave$")), "no help window");
         const QImage help = afterChange(x, before, before.rect());
         QVERIFY2(!help.isNull(), "the help window showed nothing");
         x.keep(help, QStringLiteral("help"));

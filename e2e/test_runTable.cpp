@@ -59,10 +59,7 @@ std::optional<QString> clipboardText(XSession& x) {
 
 // Saves the table as CSV through its save dialog, typing the file's name.
 bool saveCsv(XSession& x, const QString& path) {
-    return x.key(QStringLiteral("ctrl+s")) &&
-           x.xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                      QStringLiteral("jako CSV$")}) &&
+    return x.key(QStringLiteral("ctrl+s")) && whenShown(x, QStringLiteral("jako CSV$")) &&
            x.key(QStringLiteral("ctrl+a")) &&
            x.xdotool(
                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), path}) &&

@@ -76,3 +76,9 @@ std::optional<QString> shownWindow(XSession& x, const QString& pattern) {
         return std::nullopt;
     return found->trimmed().section('\n', 0, 0);
 }
+
+std::optional<QString> whenShown(XSession& x, const QString& pattern) {
+    std::optional<QString> id;
+    waitUntil(changeTimeoutMs, [&] { return (id = shownWindow(x, pattern)).has_value(); });
+    return id;
+}

@@ -39,6 +39,10 @@ QImage tooltipAt(XSession& x, QPoint where, const QString& keptAs);
 // The id of the program's shown window whose title matches pattern (xdotool's --name), if one is
 // shown.
 std::optional<QString> shownWindow(XSession& x, const QString& pattern);
+// The same once such a window is shown, or none if not within changeTimeoutMs. The search is
+// tried again after a failure: xdotool ends on an X error when a window it reads is destroyed
+// during the search (a dialog that has just closed, a completer's popup).
+std::optional<QString> whenShown(XSession& x, const QString& pattern);
 // The save dialog's title (and its message boxes'), as a pattern for xdotool's --name.
 inline const QString saveDialogTitle = QStringLiteral("^Uložit obrázek$");
 
