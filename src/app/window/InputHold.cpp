@@ -182,7 +182,10 @@ std::function<void(unsigned long)> applyWheel(const QWheelEvent& e) {
             inverted = e.inverted(), device = QPointer(e.pointingDevice()),
             timestamp = e.timestamp()](unsigned long shift) {
         QWindow* window = pointerWindowAt(global);
-        if (!window)
+        // Qt 6.4 exports no window-system entry for the wheel, so the wheel is sent to the window
+        // and blocked here as Qt blocks a wheel from the window system: over a window a modal
+        // dialog blocks, unless a popup is open, it does nothing.
+        if (!window || (blockingModalWindow(window) && !QApplication::activePopupWidget()))
             return;
         const QPointF local = window->mapFromGlobal(global);
         QWheelEvent again(local, global, pixels, angle, buttons, modifiers, phase, inverted,
