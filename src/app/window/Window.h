@@ -7,6 +7,7 @@
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"
 #include "window/WindowControls.h"
+#include "window/runKeys.h"
 #include "RasterCanvas.h"
 #include "RandomSource.h"
 #include "RunObserver.h"
@@ -86,7 +87,9 @@ class Window final : public QWidget, private RunObserver {
     void pathsBegin() override;
     void pathDrawn(const DrawnPath& path) override;
     void pauseAtStep(std::optional<DrawnPath> path);
-    InputHold::Verdict onRunKey(const QKeyEvent& key);
+    InputHold::Verdict onRunKey(const QKeyEvent& key, RunKey runKey);
+    // What a run key does to the run in progress.
+    void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
     void fitCanvasToWindow();
 
