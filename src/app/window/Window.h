@@ -91,6 +91,7 @@ class Window final : public QWidget, private RunObserver {
     // What a run key does to the run in progress.
     void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
+    bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
 
     RasterCanvas canvas_;
