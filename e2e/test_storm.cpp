@@ -36,8 +36,8 @@ namespace {
 constexpr QSize screenSize(1920, 1080);
 // How long a play may take to settle: a run of some ten seconds and the input held during it.
 constexpr int settleTimeoutMs = 60000;
-// How long a row may wait for its four settled states in all. Qt Test ends the whole program when
-// a row takes 300 s; a row that runs out of this time fails alone, and a long mode goes on.
+// How long a row may wait for its four settled states in all; a row that runs out of this time
+// fails alone, and a long play of many seeds goes on.
 constexpr int rowTimeoutMs = 170000;
 QDeadlineTimer rowDeadline;
 
@@ -527,6 +527,12 @@ int main(int argc, char* argv[]) {
         kept.push_back(arg.toLocal8Bit());
     for (QByteArray& arg : kept)
         args.push_back(arg.data());
+    // Qt Test's watchdog ends a test function, all its rows, after 300 s unless told otherwise
+    // (ctest tells it the suite's timeout): a long play by hand has as long as its rows may take.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(qint64(std::max(seedCount, fixedStormCount)) * rowTimeoutMs +
+                                   startUpMarginMs));
     QCoreApplication app(argc, argv);
     StormEndToEnd test;
     return QTest::qExec(&test, int(args.size()), args.data());

@@ -62,6 +62,8 @@ QStringList seen(Window& window) {
         if (shown->isVisible() && !shown->inherits("QTipLabel"))
             state << QStringLiteral("window ") + shown->metaObject()->className() + ' ' +
                          shown->objectName();
+    // The top-level windows come in no particular order.
+    state.sort();
     return state;
 }
 

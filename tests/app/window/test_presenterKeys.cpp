@@ -43,7 +43,9 @@ QWidget* inFront(Window& window, const QString& name) {
     for (QWidget* shown : QApplication::topLevelWidgets())
         if (shown->isVisible() &&
             (shown->objectName() == name || (shown == &window && name.isEmpty())))
-            return QTest::qWaitForWindowActive(shown) ? shown : nullptr;
+            // Active for the shortcuts too, which ask the application.
+            return QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }) ? shown
+                                                                                          : nullptr;
     return nullptr;
 }
 
