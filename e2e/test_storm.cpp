@@ -408,8 +408,9 @@ bool playAtTheIdleWindow(XSession& x, const Storm& storm) {
 }
 
 // The same run, then the storm at the idle window; what was seen before the storm goes to
-// beforeTheStorm.
-Seen playAfterTheRun(const Storm& storm, const QString& folder, Seen* beforeTheStorm) {
+// beforeTheStorm, and what the storm left, before the windows it opened are closed, to stormed.
+Seen playAfterTheRun(const Storm& storm, const QString& folder, Seen* beforeTheStorm,
+                     Seen* stormed) {
     XSession x;
     if (!launch(x, folder))
         return failed(x);
@@ -419,7 +420,13 @@ Seen playAfterTheRun(const Storm& storm, const QString& folder, Seen* beforeTheS
     *beforeTheStorm = settledState(x);
     if (!beforeTheStorm->error.isEmpty())
         return *beforeTheStorm;
-    if (!playAtTheIdleWindow(x, storm) || !x.xdotoolExactly(closing))
+    if (!playAtTheIdleWindow(x, storm))
+        return failed(x);
+    // As in the play during the run, where the program settles before the closing keys come.
+    *stormed = settledState(x);
+    if (!stormed->error.isEmpty())
+        return *stormed;
+    if (!x.xdotoolExactly(closing))
         return failed(x);
     return settledState(x);
 }
@@ -476,11 +483,13 @@ void playAndCompare(const Storm& storm) {
     const Seen held = playDuringARun(storm, folder.path());
     QVERIFY2(held.error.isEmpty(), qPrintable(held.error));
     Seen beforeTheStorm;
-    const Seen idle = playAfterTheRun(storm, folder.path(), &beforeTheStorm);
+    Seen stormed;
+    const Seen idle = playAfterTheRun(storm, folder.path(), &beforeTheStorm, &stormed);
     QVERIFY2(idle.error.isEmpty(), qPrintable(idle.error));
     QStringList differences = differencesBetween(held, "during", idle, "after", storm.name);
-    // Were the storm lost or ignored in both plays, they would agree: it must show.
-    if (differencesBetween(beforeTheStorm, "run", idle, "after").isEmpty())
+    // Were the storm lost or ignored in both plays, they would agree: it must show, before the
+    // windows it opened are closed (a storm behind the save dialog changes only the dialog).
+    if (differencesBetween(beforeTheStorm, "run", stormed, "storm").isEmpty())
         differences << QStringLiteral("the storm changed nothing");
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
