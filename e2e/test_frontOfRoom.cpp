@@ -41,8 +41,17 @@ QString ratioText(int hundredths) {
     return czech.toString(hundredths / 100.0, 'g', 3);
 }
 
+// A run's ratio and its relative probability, 1 / ratio², as a tooltip ends its run's line.
+QString ratioAndProbability(int hundredths) {
+    QLocale czech(QLocale::Czech, QLocale::Czechia);
+    const double ratio = hundredths / 100.0;
+    return ratioText(hundredths) + QStringLiteral(", relativní pravděpodobnost ") +
+           czech.toString(1 / (ratio * ratio), 'f', 2);
+}
+
 // The ratio a marker's tooltip names, read among every ratio from 1 to 4: the tooltip of the
-// first run, with 8 kinks and 100 paths in blue light, says "…, poměr 2,93".
+// first run, with 8 kinks and 100 paths in blue light, says "…, poměr 2,93, relativní
+// pravděpodobnost 0,12".
 std::optional<double> tooltipRatio(const QImage& tip) {
     const QString line = QStringLiteral("Běh 1: 8 zlomů, 100 tras, modré světlo, poměr ");
     const auto where = shownText::bestMatch(tip, {line + QStringLiteral("2")}, tipFont());
@@ -50,7 +59,7 @@ std::optional<double> tooltipRatio(const QImage& tip) {
         return std::nullopt;
     QStringList candidates;
     for (int hundredths = 100; hundredths < 400; ++hundredths)
-        candidates << line + ratioText(hundredths);
+        candidates << line + ratioAndProbability(hundredths);
     const auto match = shownText::bestMatch(tip, candidates, tipFont(),
                                             QRect(where->at - QPoint(1, 1), QSize(3, 3)));
     if (!match || match->mismatches >= match->runnerUp)
@@ -193,7 +202,9 @@ class FrontOfRoomEndToEnd : public QObject {
         QVERIFY2(!tip.isNull(), "no tooltip on the marker");
         QStringList runs;
         for (int run = 1; run <= 3; ++run)
-            runs << QStringLiteral("Běh %1: 0 zlomů, 100 tras, modré světlo, poměr 1").arg(run);
+            runs << QStringLiteral("Běh %1: 0 zlomů, 100 tras, modré světlo, poměr 1, "
+                                   "relativní pravděpodobnost 1,00")
+                        .arg(run);
         const auto run = shownText::bestMatch(tip, runs, tipFont());
         QVERIFY(run);
         QVERIFY2(run->index == 0 && run->mismatches < run->runnerUp,
@@ -281,7 +292,8 @@ class FrontOfRoomEndToEnd : public QObject {
         const QRect lastLine = lines.back().adjusted(0, -4, 0, 4);
         QCOMPARE(lineRead(firstLine, QStringLiteral("… a dalších %1 běhů")), runs - 15);
         QCOMPARE(
-            lineRead(lastLine, QStringLiteral("Běh %1: 0 zlomů, 1 trasa, modré světlo, poměr 1")),
+            lineRead(lastLine, QStringLiteral("Běh %1: 0 zlomů, 1 trasa, modré světlo, poměr 1, "
+                                              "relativní pravděpodobnost 1,00")),
             runs);
     }
 };

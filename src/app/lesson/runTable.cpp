@@ -96,7 +96,7 @@ class RunTable final : public QWidget {
         layout->addWidget(view_);
         window_.whenLessonChanges([this] { refresh(); });
         refresh();
-        resize(640, 300);
+        resize(760, 300);
     }
 
   private:
@@ -134,9 +134,12 @@ class RunTable final : public QWidget {
         return rows;
     }
 
+    // With the headings, as the CSV has them: a spreadsheet takes the first row for them.
     void copyRows() {
         const bool anySelected = view_->selectionModel()->hasSelection();
-        QGuiApplication::clipboard()->setText(tabSeparated(shownRows(anySelected)));
+        QList<QStringList> rows{runColumnHeadings()};
+        rows << shownRows(anySelected);
+        QGuiApplication::clipboard()->setText(tabSeparated(rows));
     }
 
     void showMenu(QPoint at) {

@@ -199,6 +199,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     } unwatched{*this};
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
+    pausedFor_ = {};
     bool stopped = false;
     try {
         const RunOutcome outcome = runPathSum(ctx);
@@ -206,8 +207,9 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         const int run = ++lesson_.log.runsFinished;
         if (auto record = finishedRunRecord(run, controls_))
             lesson_.log.markers.push_back(*record);
-        lesson_.log.runs.push_back(
-            finishedRun(run, controls_, outcome, std::chrono::steady_clock::now() - started));
+        // The time it drew: the pauses and the steps' waits are not the run's.
+        lesson_.log.runs.push_back(finishedRun(
+            run, controls_, outcome, std::chrono::steady_clock::now() - started - pausedFor_));
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
@@ -319,6 +321,7 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
         view_->repaint(pauseNoticeArea());
         setWindowTitle(windowCaption);
         stood = std::chrono::steady_clock::now() - pausedAt;
+        pausedFor_ += stood;
     }
     serving_ = false;
     paused_ = false;

@@ -13,6 +13,7 @@
 #include "busyWork.h"
 
 #include <QKeyEvent>
+#include <chrono>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -101,6 +102,7 @@ class Window final : public QWidget, private RunObserver {
     bool stopRequested_ = false;
     bool closeRequested_ = false;
     bool stepping_ = false;
+    std::chrono::nanoseconds pausedFor_{0}; // by the run in progress, steps' waits included
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;

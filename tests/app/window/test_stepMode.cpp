@@ -139,8 +139,8 @@ class StepModeTest : public QObject {
         // The ratio reads the same in the tooltip, the table and, after the last path, the
         // readout.
         const QString ratio = ratioForReading(plain.lesson().runs.at(0).ratio);
-        QVERIFY(
-            describeRun(stepped.lesson().markers[0]).endsWith(QStringLiteral("poměr ") + ratio));
+        QVERIFY(describeRun(stepped.lesson().markers[0])
+                    .contains(QStringLiteral("poměr ") + ratio + u','));
         QCOMPARE(runCells(stepped.lesson().runs.at(0)).at(RatioColumn), ratio);
         if (steps < 0)
             QVERIFY2(lastReadout.contains(QStringLiteral("Poměr zatím: ") + ratio),
