@@ -283,6 +283,7 @@ void Window::pauseAtStep(std::optional<DrawnPath> path) {
         return;
     stepOverlay_.shown = true;
     stepOverlay_.path = std::move(path);
+    stepOverlay_.frequencyText = controls_.getText(ctl::nKmitocet);
     view_->update();
     // The highlight goes however the pause ends: stepping on, continuing, or stopping.
     const struct Hide {
