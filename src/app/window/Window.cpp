@@ -4,6 +4,7 @@
 
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
+#include "form/frequencyCheck.h"
 #include "form/lightOptions.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -118,6 +120,7 @@ Window::Window()
 
     installLessonMenu(*this);
     setControlTooltips(*this);
+    markTextsThatAreNoFrequency(*this);
     installMarkerTooltips(*this);
     pressButtonsWithReturn(*this);
     closeWhenDestroyedByOthers(*this);
@@ -197,6 +200,8 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
             window.stepping_ = false;
         }
     } unwatched{*this};
+    // Where the focus goes back to after the run.
+    const QPointer<QWidget> focusBefore = focusWidget();
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
     pausedFor_ = {};
@@ -223,6 +228,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     }
     running_ = false;
     view_->present();
+    giveBackFocus(focusBefore);
     // A stopped run takes with it the runs and lesson commands asked for during it: the Start
     // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
     // the settings are applied as always.
@@ -230,6 +236,16 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     lessonChanged();
     heldInput_.apply();
     droppingRunCommands_ = false;
+}
+
+void Window::giveBackFocus(QWidget* before) {
+    // A key meant for the run, pressed a moment after it ended, must not be typed into the
+    // frequency box: from there the focus goes to Start. As the run started from there by
+    // PageDown, the next PageDown starts the next run all the same.
+    auto* frequency = findChild<QWidget*>(ctl::nKmitocet);
+    if (!before || before == frequency || !before->isVisible() || before->window() != this)
+        before = findChild<QWidget*>(ctl::cmdStart);
+    before->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::whenLessonChanges(std::function<void()> listener) {

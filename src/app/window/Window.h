@@ -13,8 +13,8 @@
 #include "busyWork.h"
 
 #include <QKeyEvent>
-#include <chrono>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -89,6 +89,9 @@ class Window final : public QWidget, private RunObserver {
     void pauseAtStep(std::optional<DrawnPath> path);
     InputHold::Verdict onRunKey(const QKeyEvent& key);
     bool onDrawing(QPoint windowPoint) const;
+    // After a run: the focus where it was before it, unless that was the frequency box (then
+    // Start).
+    void giveBackFocus(QWidget* before);
     void fitCanvasToWindow();
 
     RasterCanvas canvas_;
