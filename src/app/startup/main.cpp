@@ -3,6 +3,7 @@
 #include "startup/applicationIdentity.h"
 #include "startup/classicLook.h"
 #include "startup/commandLine.h"
+#include "startup/largerThanScreenNotice.h"
 #include "startup/qtTranslation.h"
 #include "startup/startApplication.h"
 #include "window/Window.h"
@@ -12,9 +13,10 @@
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
-    const auto app = startApplication(argc, argv, options.zoom);
+    const StartedApplication started = startApplication(argc, argv, options.zoom);
+    QApplication& app = *started.application;
     declareApplicationIdentity();
-    loadQtTranslation(*app);
+    loadQtTranslation(app);
     applyClassicLook();
     Window window;
 #ifdef LUMIWEAVE_STATE_FILE
@@ -22,5 +24,7 @@ int main(int argc, char* argv[]) {
         writeStateOnSignal(window, options.stateFile);
 #endif
     window.showMaximized();
-    return app->exec();
+    if (started.largerThanScreen)
+        showLargerThanScreenNotice(window);
+    return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"
 #include "window/WindowControls.h"
+#include "window/runKeys.h"
 #include "RasterCanvas.h"
 #include "RandomSource.h"
 #include "RunObserver.h"
@@ -87,11 +88,14 @@ class Window final : public QWidget, private RunObserver {
     void pathsBegin() override;
     void pathDrawn(const DrawnPath& path) override;
     void pauseAtStep(std::optional<DrawnPath> path);
-    InputHold::Verdict onRunKey(const QKeyEvent& key);
+    InputHold::Verdict onRunKey(const QKeyEvent& key, RunKey runKey);
+    // What a run key does to the run in progress.
+    void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
     // After a run: the focus where it was before it, unless that was the frequency box (then
     // Start).
     void giveBackFocus(QWidget* before);
+    bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
 
     RasterCanvas canvas_;
