@@ -54,8 +54,8 @@ dokončené běhy; běh zastavený klávesou Esc se nepočítá.</li>
 <li><b>Kmitočet</b>: „Red“ (červené) nebo „Blue“ (modré) světlo; volba nakreslí náhled
 vlny. Do políčka s číslem lze napsat jiný kmitočet: změní šipky v koridorech, globální řetězec
 se pak nekreslí. Text, který není číslo, políčko ukáže červeně a jeho bublina řekne, co s ním běh
-udělá (počítá s nulou, nenakreslí vlnu ani značku). Běh spuštěný z políčka vrátí fokus na Start,
-takže pozdě stisknuté P se do políčka nenapíše.</li>
+udělá (počítá s nulou, nenakreslí vlnu ani značku). Po běhu spuštěném z políčka přejde fokus
+na Start, takže pozdě stisknuté P se do políčka nenapíše.</li>
 <li><b>Posuvník</b>: zpomalení, pauza po každém koridoru od 0,1 ms (vlevo) do 0,5 s
 (vpravo). Šipka ho posune o 1 ze 4000 kroků; dál ho posunete tažením jezdce nebo klávesami Home
 a End, když má posuvník fokus.</li>

@@ -187,7 +187,7 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
             window.stepping_ = false;
         }
     } unwatched{*this};
-    // Where the focus goes back to after the run.
+    // Whether the run was started from the frequency box (PageDown there).
     const QPointer<QWidget> focusBefore = focusWidget();
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
@@ -215,7 +215,6 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     }
     running_ = false;
     view_->present();
-    giveBackFocus(focusBefore);
     // A stopped run takes with it the runs and lesson commands asked for during it: the Start
     // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
     // the settings are applied as always.
@@ -223,16 +222,17 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     lessonChanged();
     heldInput_.apply();
     droppingRunCommands_ = false;
+    leaveTheFrequencyBox(focusBefore);
 }
 
-void Window::giveBackFocus(QWidget* before) {
-    // A key meant for the run, pressed a moment after it ended, must not be typed into the
-    // frequency box: from there the focus goes to Start. As the run started from there by
-    // PageDown, the next PageDown starts the next run all the same.
+void Window::leaveTheFrequencyBox(const QWidget* before) {
+    // A key meant for the run (P), pressed a moment after a run started from the frequency box
+    // has ended, must not be typed into the box: the focus goes to Start, where PageDown starts
+    // the next run all the same. Text typed into the box during the run has been applied to it
+    // by now; a focus the held input moved elsewhere stays there.
     auto* frequency = findChild<QWidget*>(ctl::nKmitocet);
-    if (!before || before == frequency || !before->isVisible() || before->window() != this)
-        before = findChild<QWidget*>(ctl::cmdStart);
-    before->setFocus(Qt::OtherFocusReason);
+    if (before == frequency && focusWidget() == frequency)
+        findChild<QWidget*>(ctl::cmdStart)->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::whenLessonChanges(std::function<void()> listener) {

@@ -92,9 +92,9 @@ class Window final : public QWidget, private RunObserver {
     // What a run key does to the run in progress.
     void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
-    // After a run: the focus where it was before it, unless that was the frequency box (then
-    // Start).
-    void giveBackFocus(QWidget* before);
+    // After a run started from the frequency box, once the held input is applied: the focus
+    // from the box to Start.
+    void leaveTheFrequencyBox(const QWidget* before);
     bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
 
