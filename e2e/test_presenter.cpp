@@ -40,6 +40,8 @@ int noticeText(const QImage& shot, const QRect& area) {
 }
 
 const QString helpTitle = QStringLiteral("^Nápověda – Lumiweave$");
+// A blank stretch of the window below the drawing, where the lesson menu opens.
+const QPoint menuAt(560, 520);
 const QString pausedTitle = QStringLiteral(" (pozastaveno)");
 
 // The path a stepped run shows.
@@ -298,8 +300,8 @@ class PresenterEndToEnd : public QObject {
         QTest::newRow("help") << QStringLiteral("F1") << helpTitle;
         QTest::newRow("table of runs")
             << QStringLiteral("ctrl+t") << QStringLiteral("^Tabulka běhů$");
-        // The menu's last entry.
-        QTest::newRow("about") << QStringLiteral("Menu Up Return")
+        // The lesson menu's last entry.
+        QTest::newRow("about") << QStringLiteral("menu Up Return")
                                << QStringLiteral("^O programu Lumiweave$");
     }
     void aRemoteLeadsTheLessonFromEveryWindow() {
@@ -312,8 +314,17 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.xdotool(dragFrom(x, thumbAtStart, scrollBarRightArrow)), qPrintable(x.error()));
         QString front = activeWindow(x);
         if (!opening.isEmpty()) {
-            QVERIFY2(x.xdotool(QStringList{"key", "--delay", "150"} + opening.split(' ')),
-                     qPrintable(x.error()));
+            QStringList keys = opening.split(' ');
+            if (keys.first() == QLatin1String("menu")) {
+                // Opened on a blank stretch below the drawing, and open before the keys come.
+                const QRect menuArea(menuAt, QSize(180, 200));
+                QVERIFY2(rightClick(x, menuAt), qPrintable(x.error()));
+                QVERIFY2(waitUntil(changeTimeoutMs,
+                                   [&] { return countIn(x.shot(), menuArea, isInk) > 100; }),
+                         "no lesson menu");
+                keys.removeFirst();
+            }
+            QVERIFY2(x.xdotool(QStringList{"key", "--delay", "150"} + keys), qPrintable(x.error()));
             const auto shown = whenShown(x, title);
             QVERIFY2(shown, qPrintable(QStringLiteral("no window %1").arg(title)));
             front = *shown;
@@ -389,8 +400,6 @@ class PresenterEndToEnd : public QObject {
         const QImage before = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
         QVERIFY2(runStarted(x, before), "the run did not start");
-        // A blank stretch of the window below the drawing, where the menu opens.
-        const QPoint menuAt(560, 520);
         const QRect menuArea(menuAt, QSize(180, 200));
         if (fromHelp) {
             const std::optional<QRect> helpArea = x.shownArea(*help);

@@ -102,7 +102,7 @@ Start)</td></tr>
 <tr><td><b>Page Down</b></td><td>spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
 prezentačního ovladače); běžící běh pozastaví, v pozastaveném nakreslí další trasu (krok)</td></tr>
 <tr><td><b>Page Up</b></td><td>pozastavený běh nechá pokračovat (tlačítko „zpět“ ovladače);
-jinak nedělá nic</td></tr>
+jinak během běhu nedělá nic</td></tr>
 <tr><td><b>P</b>, <b>Pause</b>, <b>B</b>, <b>.</b></td><td>pozastaví běh (na kresbě svítí
 „Pozastaveno“); další stisk v něm pokračuje. B a tečka (tlačítko „černá obrazovka“ ovladače) se
 v poli kmitočtu píší jako text</td></tr>
