@@ -2,8 +2,9 @@
 
 #include "windowPicture.h"
 
-#include "window/Window.h"
 #include "form/controlDesigns.h"
+#include "records/wholeFile.h"
+#include "window/Window.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -101,28 +102,7 @@ QString writePicture(const QImage& image, const PictureFile& file) {
     QImageWriter writer(&buffer, file.format);
     if (!writer.write(image))
         return writer.errorString();
-    // QSaveFile writes beside the target and renames at commit: a full disk or a failed write
-    // never leaves half a picture under the chosen name.
-    // Unbuffered: Qt's buffer is written when the file is committed, and a disk that takes only
-    // part of it there leaves a cut-off file that commit() still accepts.
-    QSaveFile saved(file.path);
-    if (!saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return saved.errorString();
-    // A write the disk cuts short returns what fitted, without a reason; the next one fails
-    // with it.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 now = saved.write(bytes.constData() + written, bytes.size() - written);
-        if (now <= 0) {
-            // Read before cancelWriting(), which puts its own words in place of the reason.
-            const QString reason = saved.errorString();
-            saved.cancelWriting();
-            return reason;
-        }
-        written += now;
-    }
-    if (!saved.commit())
-        return saved.errorString();
-    return {};
+    return writeWholeFile(file.path, bytes);
 }
 
 void askAndSavePicture(Window& window) {
