@@ -306,7 +306,7 @@ double peakRssMb() {
 
 int main(int argc, char* argv[]) {
     const Part* part = argc > 2 && qstrcmp(argv[1], partOption) == 0 ? partNamed(argv[2]) : nullptr;
-    const auto app = startApplication(argc, argv, part ? part->zoom : std::nullopt);
+    const auto app = startApplication(argc, argv, part ? part->zoom : std::nullopt).application;
     applyClassicLook();
     if (part)
         return measurePart(*part);

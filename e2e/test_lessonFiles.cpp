@@ -54,7 +54,11 @@ bool chooseFile(XSession& x, const QString& keys, const QString& title, const QS
 
 bool kill9(XSession& x) {
     const qint64 id = x.programId();
-    return id > 0 && ::kill(pid_t(id), SIGKILL) == 0 && x.waitForExit(changeTimeoutMs);
+    if (id <= 0 || ::kill(pid_t(id), SIGKILL) != 0)
+        return false;
+    // Killed, the program has no exit code: it has ended once it has no process.
+    x.waitForExit(changeTimeoutMs);
+    return x.programId() == 0;
 }
 
 // Started again after a kill: the question is asked, and Return (Ano, the default) restores.

@@ -259,6 +259,43 @@ class WindowEndToEnd : public QObject {
                             x.error()));
     }
 
+    // Konec is the program's own close button: during a run, drawing, paused with P or stepped,
+    // a click on it ends the program at once, as the title bar's button does (a run at the
+    // largest slowdown takes 40 s).
+    void konecDuringARunEndsTheProgramAtOnce_data() {
+        QTest::addColumn<QString>("startKey");
+        QTest::addColumn<QString>("thenKey");
+        QTest::newRow("drawing") << QString() << QString();
+        QTest::newRow("paused") << QString() << QStringLiteral("p");
+        QTest::newRow("stepped") << QStringLiteral("shift+Next") << QString();
+    }
+    void konecDuringARunEndsTheProgramAtOnce() {
+        QFETCH(QString, startKey);
+        QFETCH(QString, thenKey);
+        XSession x;
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.click(QPoint(520, 32)) && x.key(QStringLiteral("End")), qPrintable(x.error()));
+        QVERIFY2(x.moveTo(blankDrawing), qPrintable(x.error()));
+        const QImage before = whenIdle(x);
+        QVERIFY2(startKey.isEmpty() ? x.click(startButton) : x.key(startKey),
+                 qPrintable(x.error()));
+        // A stepped run waits before its first path, once the scene is drawn.
+        QVERIFY2(startKey.isEmpty() ? runStarted(x, before)
+                                    : !afterChange(x, before, runArea).isNull(),
+                 "no run started");
+        if (!thenKey.isEmpty())
+            QVERIFY2(x.key(thenKey), qPrintable(x.error()));
+        const bool pausing = !startKey.isEmpty() || !thenKey.isEmpty();
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] {
+                               return x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")) ==
+                                      pausing;
+                           }),
+                 qPrintable(x.currentTitle()));
+        QVERIFY2(x.click(konecButton.center()), qPrintable(x.error()));
+        QCOMPARE(x.waitForExit(exitTimeoutMs), std::optional<int>(0));
+    }
+
     void minimisingAndRestoringKeepsThePicture() {
         XSession x;
         QVERIFY2(x.startMaximised(), qPrintable(x.error()));

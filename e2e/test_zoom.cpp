@@ -247,7 +247,8 @@ class ZoomEndToEnd : public QObject {
     }
 
     // On a screen smaller than the window fit stays at 1 (Qt draws nothing smaller) and says
-    // so, naming the key that starts a run while Start lies off the screen; the key does.
+    // so, on standard error and in a message box over the window, naming the key that starts a
+    // run while Start lies off the screen; the key does.
     void fitOnAScreenSmallerThanTheWindowSaysSo() {
         XSession x;
         QVERIFY2(
@@ -259,7 +260,18 @@ class ZoomEndToEnd : public QObject {
             QStringList{QStringLiteral(
                 "lumiweave: the window does not fit the screen even at zoom 1 (Qt draws nothing "
                 "smaller); Start and Konec may lie off the screen: PageDown starts a run")});
-        const QImage before = x.shot();
+        // The same is said in the window, for a teacher who started from the launcher; closed
+        // with Return, it leaves the window to PageDown.
+        const std::optional<QString> notice =
+            whenShown(x, QStringLiteral("^Okno je větší než obrazovka$"));
+        QVERIFY2(notice, "no notice in the window");
+        const QImage told = whenStill(x, QRect());
+        x.keep(told, QStringLiteral("fit-640x480-notice"));
+        QVERIFY2(x.key(QStringLiteral("Return")), qPrintable(x.error()));
+        QVERIFY(waitUntil(changeTimeoutMs, [&] {
+            return !shownWindow(x, QStringLiteral("^Okno je větší než obrazovka$"));
+        }));
+        const QImage before = whenStill(x, QRect());
         x.keep(before, QStringLiteral("fit-640x480"));
         // At zoom 1: the frames of the settings stand where they do at zoom 1.
         QCOMPARE(inkBounds(before, QRect(0, 0, 200, 80)).left(), 16);

@@ -56,7 +56,7 @@ se pak nekreslí.</li>
 <li><b>Posuvník</b>: zpomalení, pauza po každém koridoru od 0,1 ms (vlevo) do 0,5 s
 (vpravo). Šipka ho posune o 1 ze 4000 kroků; dál ho posunete tažením jezdce nebo klávesami Home
 a End, když má posuvník fokus.</li>
-<li><b>Start</b> spustí jeden běh, <b>Konec</b> ukončí program.</li>
+<li><b>Start</b> spustí jeden běh, <b>Konec</b> ukončí program, i během běhu.</li>
 <li><b>Pravé tlačítko myši</b> na kresbě otevře nabídku: pozastavení, zastavení a krokování
 běhu, běh po krocích, uložení a zkopírování obrázku, nová hodina, tabulka běhů, tato nápověda
 a informace o programu.</li>

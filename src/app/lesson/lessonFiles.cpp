@@ -2,7 +2,7 @@
 
 #include "lesson/lessonFiles.h"
 
-#include "records/wholeFile.h"
+#include "lesson/savedFile.h"
 #include "window/Window.h"
 
 #include <QDateTime>
@@ -47,7 +47,7 @@ LessonFile currentLesson(Window& window) {
 }
 
 QString saveLessonFile(Window& window, const QString& path) {
-    return writeWholeFile(path, encodeLesson(currentLesson(window)));
+    return saveFile(encodeLesson(currentLesson(window)), path);
 }
 
 QString openLessonFile(Window& window, const QString& path) {
@@ -86,7 +86,7 @@ void askAndSaveLesson(Window& window) {
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
     QObject::connect(dialog, &QFileDialog::fileSelected, &window,
                      [&window, lesson](const QString& path) {
-                         const QString failure = writeWholeFile(path, encodeLesson(lesson));
+                         const QString failure = saveFile(encodeLesson(lesson), path);
                          if (!failure.isEmpty())
                              showLessonError(window, QStringLiteral("Hodinu nelze uložit"),
                                              QStringLiteral("Hodinu se nepodařilo uložit do "

@@ -3,7 +3,7 @@
 #include "lesson/lessonKeeping.h"
 
 #include "lesson/lessonFiles.h"
-#include "records/wholeFile.h"
+#include "lesson/savedFile.h"
 #include "window/Window.h"
 
 #include <QCoreApplication>
@@ -56,14 +56,14 @@ class LessonKeeper final : public QObject {
         const int generation = ++generation_;
         writer_.start([this, lesson = std::move(lesson), generation] {
             if (generation == generation_.load())
-                writeWholeFile(unsavedLessonPath(), encodeLesson(lesson));
+                saveFile(encodeLesson(lesson), unsavedLessonPath());
         });
     }
 
     void keepAsLast(const LessonFile& lesson) {
         ++generation_;
         writer_.waitForDone();
-        if (writeWholeFile(lastLessonPath(), encodeLesson(lesson)).isEmpty())
+        if (saveFile(encodeLesson(lesson), lastLessonPath()).isEmpty())
             QFile::remove(unsavedLessonPath());
     }
 

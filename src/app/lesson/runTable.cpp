@@ -4,6 +4,7 @@
 
 #include "window/Window.h"
 #include "lesson/finishedRuns.h"
+#include "lesson/savedFile.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -208,20 +208,7 @@ void showRunTable(Window& window) {
 }
 
 QString writeCsv(const QString& text, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    // Flushed here: a short write found only at commit() would not stop the rename (Qt 6.4),
-    // and a cut file would replace the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return saveFile(QByteArray("\xEF\xBB\xBF") + text.toUtf8(), path);
 }
 
 #include "runTable.moc"

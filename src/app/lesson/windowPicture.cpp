@@ -2,9 +2,9 @@
 
 #include "windowPicture.h"
 
-#include "form/controlDesigns.h"
-#include "records/wholeFile.h"
 #include "window/Window.h"
+#include "form/controlDesigns.h"
+#include "lesson/savedFile.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <vector>
 
@@ -102,7 +101,7 @@ QString writePicture(const QImage& image, const PictureFile& file) {
     QImageWriter writer(&buffer, file.format);
     if (!writer.write(image))
         return writer.errorString();
-    return writeWholeFile(file.path, bytes);
+    return saveFile(bytes, file.path);
 }
 
 void askAndSavePicture(Window& window) {

@@ -68,9 +68,13 @@ StartOptions readCommandLine(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!parser.parse(arguments))
         failWith(parser.errorText() + QStringLiteral(" See --help."));
-    if (parser.isSet(help) || parser.isSet(version)) {
+    // --help-all is one of the help option's names, but isSet() knows it only by its own.
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(help) || helpAll || parser.isSet(version)) {
         // The texts name the program as it was started, which takes an application object.
         QCoreApplication application(argc, argv);
+        if (helpAll)
+            parser.process(arguments); // prints the help with Qt's options and ends, status 0
         if (parser.isSet(help))
             parser.showHelp(0);
         parser.showVersion();

@@ -4,6 +4,7 @@
 #include "startup/applicationIdentity.h"
 #include "startup/classicLook.h"
 #include "startup/commandLine.h"
+#include "startup/largerThanScreenNotice.h"
 #include "startup/qtTranslation.h"
 #include "startup/startApplication.h"
 #include "window/Window.h"
@@ -13,9 +14,10 @@
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
-    const auto app = startApplication(argc, argv, options.zoom);
+    const StartedApplication started = startApplication(argc, argv, options.zoom);
+    QApplication& app = *started.application;
     declareApplicationIdentity();
-    loadQtTranslation(*app);
+    loadQtTranslation(app);
     applyClassicLook();
     Window window;
 #ifdef LUMIWEAVE_STATE_FILE
@@ -24,7 +26,9 @@ int main(int argc, char* argv[]) {
 #endif
     keepLessonSafe(window);
     window.showMaximized();
+    if (started.largerThanScreen)
+        showLargerThanScreenNotice(window);
     // After an end without Konec or the close button, the lesson it left may be restored.
     offerToRestore(window);
-    return app->exec();
+    return app.exec();
 }

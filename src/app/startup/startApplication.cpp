@@ -127,8 +127,24 @@ QSizeF maximisedClientArea(int argc, char** argv) {
     return QSizeF(available.width(), available.height() - titleBarAllowance);
 }
 
-// The factor to start at: the one asked for, unless it is larger than the one that fits.
-double chosenFactor(int argc, char** argv, const Zoom& zoom) {
+// QT_SCALE_FACTOR is checked as --zoom is: Qt trusts it, and -1 crashes it, 0 or nan leave a
+// process without a window. A bad one is left out with a notice rather than ending the program:
+// the desktop or a launcher sets it, not the person starting the program.
+void leaveOutABadScaleFactor() {
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ||
+        scaleFactorIsSound(qgetenv("QT_SCALE_FACTOR")))
+        return;
+    std::fprintf(stderr,
+                 "lumiweave: QT_SCALE_FACTOR=%s is left out: it takes a number from %s to %s "
+                 "(such as 1.5)\n",
+                 qgetenv("QT_SCALE_FACTOR").constData(), qPrintable(QString::number(smallestZoom)),
+                 qPrintable(QString::number(largestZoom)));
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+// The factor to start at: the one asked for, unless it is larger than the one that fits;
+// largerThanScreen tells whether the window does not fit even at 1.
+double chosenFactor(int argc, char** argv, const Zoom& zoom, bool& largerThanScreen) {
     if (!zoom.fit && zoom.factor <= smallestZoom)
         return zoom.factor;
     const QSizeF clientArea = maximisedClientArea(argc, argv);
@@ -140,6 +156,7 @@ double chosenFactor(int argc, char** argv, const Zoom& zoom) {
                      "lumiweave: the window does not fit the screen even at zoom 1 (Qt draws "
                      "nothing smaller); Start and Konec may lie off the screen: PageDown starts "
                      "a run\n");
+        largerThanScreen = true;
         return smallestZoom;
     }
     if (zoom.fit)
@@ -157,9 +174,10 @@ double chosenFactor(int argc, char** argv, const Zoom& zoom) {
 
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
-                                               const std::optional<Zoom>& zoom) {
-    const double factor = zoom ? chosenFactor(argc, argv, *zoom) : 1;
+StartedApplication startApplication(int& argc, char** argv, const std::optional<Zoom>& zoom) {
+    leaveOutABadScaleFactor();
+    bool largerThanScreen = false;
+    const double factor = zoom ? chosenFactor(argc, argv, *zoom, largerThanScreen) : 1;
     if (factor != 1) {
         // Qt scales every window, control, font and picture by QT_SCALE_FACTOR, read when the
         // application is created; a factor the desktop set already is kept under the zoom.
@@ -168,5 +186,5 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
         qputenv("QT_SCALE_FACTOR",
                 QByteArray::number(set && desktop > 0 ? desktop * factor : factor));
     }
-    return create<QApplication>(argc, argv);
+    return {create<QApplication>(argc, argv), largerThanScreen};
 }

@@ -20,6 +20,12 @@ std::optional<double> zoomFromText(const QString& text) {
     return factor;
 }
 
+bool scaleFactorIsSound(const QByteArray& text) {
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    return ok && factor >= smallestZoom && factor <= largestZoom;
+}
+
 bool fitsAt(QSizeF clientArea, double factor) {
     // A hair's breadth for the products' rounding (777 × 1.25 is not exact in binary).
     const auto fits = [factor](int extent, double area) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -23,6 +24,11 @@ struct Zoom {
 // A factor from smallestZoom to largestZoom written with a point or a comma before its
 // decimals ("1.5", "1,5"), whatever the locale; nothing for any other text.
 std::optional<double> zoomFromText(const QString& text);
+
+// Whether a text of QT_SCALE_FACTOR is a factor from smallestZoom to largestZoom as Qt reads it
+// (a number with a point before its decimals). Qt trusts the variable: -1 crashes it, 0 or nan
+// leave the program without a window.
+bool scaleFactorIsSound(const QByteArray& text);
 
 // Whether everything the program shows fits clientArea (given in the program's pixels at zoom 1)
 // at factor: it ends within the area's last pixel. At 1.5 the 521 rows of the drawn extent take

@@ -442,6 +442,10 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        // Konec is the program's own close button: pressed during a run, drawing, paused or
+        // stepped, it ends the program at once, as the title bar's close button does.
+        if (mouse.button() == Qt::LeftButton && konecTakes(mouse))
+            return Verdict::Pass;
         const bool menuClick =
             mouse.button() == Qt::RightButton && onDrawing(mouse.position().toPoint());
         return menuClick ? Verdict::Pass : Verdict::Hold;
@@ -467,6 +471,16 @@ InputHold::Verdict Window::onRunKey(const QKeyEvent& key) {
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
     return InputHold::Verdict::Drop;
+}
+
+bool Window::konecTakes(const QMouseEvent& mouse) const {
+    const auto* konec = findChild<const QAbstractButton*>(ctl::cmdKonec);
+    if (!konec)
+        return false;
+    // The release goes to the button its press went to, wherever the pointer is by then.
+    if (mouse.type() == QEvent::MouseButtonRelease && konec->isDown())
+        return true;
+    return childAt(mouse.position().toPoint()) == konec;
 }
 
 bool Window::onDrawing(QPoint windowPoint) const {

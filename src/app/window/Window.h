@@ -97,6 +97,7 @@ class Window final : public QWidget, private RunObserver {
     void pauseAtStep(std::optional<DrawnPath> path);
     InputHold::Verdict onRunKey(const QKeyEvent& key);
     bool onDrawing(QPoint windowPoint) const;
+    bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
 
     RasterCanvas canvas_;

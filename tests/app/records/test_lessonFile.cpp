@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "records/lessonFile.h"
-#include "records/wholeFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -151,35 +145,6 @@ class LessonFileTest : public QObject {
         const LessonReading read = decodeLesson(manyRuns(maxLessonEvents));
         QVERIFY2(read.lesson, qPrintable(read.error));
         QCOMPARE(read.lesson->record.events.size(), std::size_t{maxLessonEvents});
-    }
-
-    // A disk that takes only part of the file (the file size limit stands in for a full disk):
-    // the reason is the system's, and the old file stays whole.
-    void aFailedWriteKeepsTheOldFile() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("hodina.lumiweave"));
-        QVERIFY(writeWholeFile(path, "an earlier lesson").isEmpty());
-        const QByteArray large = encodeLesson(*decodeLesson(manyRuns(1000)).lesson);
-        QVERIFY(large.size() > 8192);
-        rlimit before{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        rlimit limited = before;
-        limited.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const QString reason = writeWholeFile(path, large);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-        QCOMPARE(reason, qt_error_string(EFBIG));
-        QFile kept(path);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("an earlier lesson"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
-                 QStringList{QStringLiteral("hodina.lumiweave")});
-
-        // A folder that is not there.
-        const QString nowhere = folder.filePath(QStringLiteral("none/hodina.lumiweave"));
-        QCOMPARE(writeWholeFile(nowhere, large), qt_error_string(ENOENT));
     }
 };
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the zoom factor's text, the zoom that fits a screen, and the built program's
-// answers to --help, --version, bad values and a missing display, none of which opens a window.
+// answers to --help, --help-all, --version, bad values (of QT_SCALE_FACTOR too) and a missing
+// display, none of which opens a window.
 #include "form/controlDesigns.h"
-#include "startup/zoom.h"
 #include "lumiweaveVersion.h"
+#include "startup/zoom.h"
 
 #include <QProcess>
 #include <QTest>
@@ -73,6 +74,21 @@ class CommandLineTest : public QObject {
         QCOMPARE(zoomFromText(text), factor == 0 ? std::nullopt : std::optional<double>(factor));
     }
 
+    // QT_SCALE_FACTOR is taken only where it is a zoom --zoom would take, as Qt reads it.
+    void scaleFactorFromTheEnvironment_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("sound");
+        for (const char* good : {"1", "1.5", "4", " 2 "})
+            QTest::newRow(good) << QByteArray(good) << true;
+        for (const char* bad : {"-1", "0", "0.5", "4.01", "20", "nan", "inf", "abc", "1,5"})
+            QTest::newRow(bad) << QByteArray(bad) << false;
+    }
+    void scaleFactorFromTheEnvironment() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, sound);
+        QCOMPARE(scaleFactorIsSound(text), sound);
+    }
+
     void fitTakesTheLargestQuarterStepAtWhichEverythingShownFits_data() {
         QTest::addColumn<QSizeF>("clientArea");
         QTest::addColumn<double>("factor");
@@ -132,7 +148,12 @@ class CommandLineTest : public QObject {
         QVERIFY2(ended.err.contains(message), qPrintable(ended.err));
     }
 
+    // --help-all, which --help lists, prints as --help does (with Qt's options) and ends.
     void helpAndVersionAnswerWithoutADisplay() {
+        const Ended helpAll = runProgram({QStringLiteral("--help-all")});
+        QCOMPARE(helpAll.status, 0);
+        QVERIFY2(helpAll.out.contains(QStringLiteral("--zoom <factor>")), qPrintable(helpAll.err));
+
         const Ended help = runProgram({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
         QVERIFY2(help.out.contains(QStringLiteral("--zoom <factor>")), qPrintable(help.out));
@@ -168,6 +189,31 @@ class CommandLineTest : public QObject {
         const Ended ended = runProgram(arguments, env);
         QCOMPARE(ended.status, 1);
         QVERIFY2(ended.err.count('\n') == 1 && ended.err.contains(message), qPrintable(ended.err));
+    }
+
+    // A bad QT_SCALE_FACTOR is left out, with one line naming it, before Qt reads it: here the
+    // program goes on to find no display.
+    void aBadScaleFactorIsLeftOutWithANotice_data() {
+        QTest::addColumn<QString>("factor");
+        for (const char* bad : {"-1", "0", "nan"})
+            QTest::newRow(bad) << QString::fromLatin1(bad);
+    }
+    void aBadScaleFactorIsLeftOutWithANotice() {
+        QFETCH(QString, factor);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+        const Ended ended = runProgram({}, env);
+        QCOMPARE(ended.status, 1);
+        QCOMPARE(
+            ended.err.split('\n', Qt::SkipEmptyParts),
+            (QStringList{QStringLiteral("lumiweave: QT_SCALE_FACTOR=%1 is left out: it takes a "
+                                        "number from 1 to 4 (such as 1.5)")
+                             .arg(factor),
+                         QStringLiteral("lumiweave: no display to open the window on: DISPLAY "
+                                        "is not set")}));
     }
 
     // A display is named, but the window system cannot be started for another reason: Qt's own
