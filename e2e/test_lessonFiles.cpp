@@ -125,11 +125,13 @@ class LessonFilesTest : public QObject {
     // Killed with SIGKILL at moments of a lesson of runs, stops and preview waves (in the middle
     // of a slow run, or between events), the program asks at its next start whether to restore;
     // Ano gives back the picture of the last finished or stopped run, pixel for pixel. The
-    // moments are drawn from a seed; KILL_MOMENTS (20 unless set) says how many.
+    // moments are drawn from a seed (KILL_SEED); KILL_MOMENTS says how many: 5 in the short form
+    // the test command runs, 20 in e2e_killedAtTwentyMoments (label long, built with
+    // -DLUMIWEAVE_LONG_TESTS=ON), some 20 s a moment on a loaded machine.
     void killedAtAnyMomentLosesAtMostTheRunInProgress() {
         const int moments = qEnvironmentVariableIsSet("KILL_MOMENTS")
                                 ? qEnvironmentVariableIntValue("KILL_MOMENTS")
-                                : 20;
+                                : 5;
         const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("KILL_SEED"))
                                  : 29;
