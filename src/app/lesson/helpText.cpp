@@ -103,10 +103,14 @@ programu.</p>
 <tr><td><b>Mezerník</b>, <b>Enter</b></td><td>stiskne tlačítko s fokusem (po spuštění je to
 Start)</td></tr>
 <tr><td><b>Page Down</b></td><td>spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
-prezentačního ovladače); v pozastaveném běhu nakreslí další trasu (krok), jinak během běhu
-nedělá nic</td></tr>
-<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh (na kresbě svítí „Pozastaveno“); další
-stisk v něm pokračuje</td></tr>
+prezentačního ovladače); běžící běh pozastaví, v pozastaveném nakreslí další trasu (krok)</td></tr>
+<tr><td><b>Page Up</b></td><td>pozastavený běh nechá pokračovat (tlačítko „zpět“ ovladače);
+jinak nedělá nic</td></tr>
+<tr><td><b>P</b>, <b>Pause</b>, <b>B</b>, <b>.</b></td><td>pozastaví běh (na kresbě svítí
+„Pozastaveno“); další stisk v něm pokračuje. B a tečka (tlačítko „černá obrazovka“ ovladače) se
+v poli kmitočtu píší jako text</td></tr>
+<tr><td><b>F5</b>, <b>Shift+F5</b></td><td>spustí běh jako Start, resp. běh po krocích (ovladač
+tak „spouští prezentaci“); během běhu nedělají nic</td></tr>
 <tr><td><b>Esc</b></td><td>zastaví běh; co je nakresleno, zůstane</td></tr>
 <tr><td><b>šipka vpravo</b></td><td>v pozastaveném běhu nakreslí další trasu (krok), jako
 Page Down</td></tr>
@@ -120,6 +124,9 @@ BMP, končí-li název .jpg nebo .bmp</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
 zůstane</td></tr>
 <tr><td><b>F1</b></td><td>tato nápověda</td></tr>
+<tr><td colspan="2">Page Down, Page Up, B, tečka, F5, Shift+F5 a Esc platí v každém okně programu
+(hlavní okno, tabulka běhů, nápověda, O programu), celou hodinu tak lze vést prezentačním
+ovladačem; v otevřeném dialogu (uložení obrázku) patří klávesy jen jemu.</td></tr>
 <tr><td><b>Klávesa nabídky</b></td><td>otevře nabídku jako pravé tlačítko myši</td></tr>
 <tr><td><b>Tab</b></td><td>přesune fokus na další ovládací prvek</td></tr>
 </table>

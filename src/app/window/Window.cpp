@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,32 +45,25 @@ struct RunAborted {};
 // Unwinds a run stopped by the user.
 struct RunStopped {};
 
-// Esc stops a run, P or Pause pauses and continues it; with Shift too, not as part of a shortcut.
-bool isRunKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return key.key() == Qt::Key_Escape || key.key() == Qt::Key_P || key.key() == Qt::Key_Pause;
+// Whether typed text goes into a text box now: the frequency box takes B and ".".
+bool typingIntoText() {
+    const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    return box && !box->isReadOnly();
 }
 
-// PageDown (a presenter's remote), with or without Shift, and the Right arrow step a paused run.
-bool isStepKey(int key, Qt::KeyboardModifiers modifiers) {
-    modifiers &= ~Qt::KeypadModifier;
-    if (key == Qt::Key_PageDown)
-        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
-    return key == Qt::Key_Right && modifiers == Qt::NoModifier;
+RunKey runKeyOf(const QKeyEvent& key) {
+    return runKeyOf(key.key(), key.modifiers(), typingIntoText());
 }
 
-bool isStepKey(const QKeyEvent& key) {
-    return isStepKey(key.key(), key.modifiers());
-}
-
-// A step key that a shortcut of the window (Shift+PageDown's stepped run) took before the key
-// reached the window.
-bool isStepShortcut(const QEvent& event) {
+// A run key that a shortcut of the window (PageDown's run, Shift+PageDown's stepped run, F5)
+// took before the key reached the window.
+RunKey runKeyOfShortcut(const QEvent& event) {
     if (event.type() != QEvent::Shortcut)
-        return false;
+        return RunKey::None;
     const QKeySequence keys = static_cast<const QShortcutEvent&>(event).key();
-    return keys.count() == 1 && isStepKey(keys[0].key(), keys[0].keyboardModifiers());
+    if (keys.count() != 1)
+        return RunKey::None;
+    return runKeyOf(keys[0].key(), keys[0].keyboardModifiers(), typingIntoText());
 }
 
 bool isKey(QEvent::Type type) {
@@ -80,13 +74,6 @@ bool isKey(QEvent::Type type) {
 // Saving and copying the picture work during a pause too.
 bool isPictureKey(const QKeyEvent& key) {
     return key.matches(QKeySequence::Save) || key.matches(QKeySequence::Copy);
-}
-
-// A dialog opened during a pause (the save dialog, its questions and messages) blocks the window
-// beneath it and is served as at the idle window.
-bool isModalDialog(const QWindow* window) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return window && modal && window == modal->windowHandle();
 }
 
 } // namespace
@@ -404,32 +391,30 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
 
 InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     using Verdict = InputHold::Verdict;
-    const auto* window = qobject_cast<QWindow*>(receiver);
-    if (isModalDialog(window))
+    // A dialog opened during a pause (the save dialog, its questions and messages) blocks the
+    // window beneath it; it and its pop-ups (the name's completer, the type's list, a menu),
+    // windows of their own, take their input as at the idle window: no key of theirs is a run key.
+    if (QApplication::activeModalWidget())
         return Verdict::Pass;
+    const auto* window = qobject_cast<QWindow*>(receiver);
     if (isKey(event->type())) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        // The run's keys act from every window of the program, the open menu included.
-        if (isRunKey(key))
-            return onRunKey(key);
+        // The run's keys act from every window of the program, the open menu included. The
+        // Right arrow is the controls' while the run is neither paused nor stepped.
+        const RunKey runKey = runKeyOf(key);
+        if (runKey != RunKey::None && (runKey != RunKey::Right || paused_ || stepping_))
+            return onRunKey(key, runKey);
         if (paused_ && isPictureKey(key))
             return Verdict::Pass;
-        // A step key steps a paused run. PageDown does nothing otherwise during a run, nor does
-        // the Right arrow while the run is stepped (it is not held for the controls after it).
-        if (isStepKey(key) && (paused_ || stepping_ || key.key() == Qt::Key_PageDown)) {
-            if (event->type() == QEvent::KeyPress)
-                stepRun();
-            return event->type() == QEvent::ShortcutOverride ? Verdict::Hold : Verdict::Drop;
-        }
     }
     // A popup, the drawing's menu, is served as at the idle window.
     if (window && window->type() == Qt::Popup)
         return Verdict::Pass;
-    // PageDown (front of the room: it starts a run between runs) and Shift+PageDown are taken
-    // by the window's shortcuts before the key reaches the window. During a run they step a
-    // paused run and do nothing else; held, they would start a run after this one.
-    if (isStepShortcut(*event)) {
-        stepRun();
+    // PageDown, F5 (front of the room: they start a run between runs) and Shift+PageDown are
+    // taken by the window's shortcuts before the key reaches the window. During a run they act
+    // as the keys do; held, they would start a run after this one.
+    if (const RunKey runKey = runKeyOfShortcut(*event); runKey != RunKey::None) {
+        actOn(runKey);
         return Verdict::Drop;
     }
     if (receiver != windowHandle())
@@ -459,18 +444,45 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     }
 }
 
-InputHold::Verdict Window::onRunKey(const QKeyEvent& key) {
+InputHold::Verdict Window::onRunKey(const QKeyEvent& key, RunKey runKey) {
     if (key.type() != QEvent::KeyPress || key.isAutoRepeat())
         return key.type() == QEvent::ShortcutOverride ? InputHold::Verdict::Hold
                                                       : InputHold::Verdict::Drop;
-    if (key.key() == Qt::Key_Escape)
+    actOn(runKey);
+    return InputHold::Verdict::Drop;
+}
+
+void Window::actOn(RunKey runKey) {
+    switch (runKey) {
+    case RunKey::Stop:
         stopRun();
-    else
+        break;
+    case RunKey::PauseOrGoOn:
         togglePause();
+        break;
+    case RunKey::Next:
+        // A remote's one "next" button: it pauses a drawing run and steps a paused one; a stepped
+        // run pauses at its next path by itself.
+        if (paused_)
+            stepRun();
+        else if (!stepping_)
+            togglePause();
+        break;
+    case RunKey::Back:
+        if (paused_)
+            togglePause();
+        break;
+    case RunKey::Step:
+    case RunKey::Right:
+        stepRun();
+        break;
+    case RunKey::Start: // a run after this one is not asked for
+    case RunKey::None:
+        return;
+    }
     // As the menu's entry would: chosen, it closes.
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
-    return InputHold::Verdict::Drop;
 }
 
 bool Window::konecTakes(const QMouseEvent& mouse) const {

@@ -11,6 +11,7 @@
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"
 #include "window/WindowControls.h"
+#include "window/runKeys.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -95,7 +96,9 @@ class Window final : public QWidget, private RunObserver {
     void pathsBegin() override;
     void pathDrawn(const DrawnPath& path) override;
     void pauseAtStep(std::optional<DrawnPath> path);
-    InputHold::Verdict onRunKey(const QKeyEvent& key);
+    InputHold::Verdict onRunKey(const QKeyEvent& key, RunKey runKey);
+    // What a run key does to the run in progress.
+    void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
     bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
