@@ -462,20 +462,27 @@ QString script(const Storm& storm) {
 
 // Plays a storm during a run and after it, and compares.
 void playAndCompare(const Storm& storm) {
+    // Qt Test cuts a long failure message short: the storm is printed whole if the row fails.
+    const struct ScriptOnFailure {
+        const Storm& storm;
+        ~ScriptOnFailure() {
+            if (QTest::currentTestFailed())
+                qInfo().noquote() << script(storm);
+        }
+    } scriptOnFailure{storm};
     rowDeadline.setRemainingTime(rowTimeoutMs);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const Seen held = playDuringARun(storm, folder.path());
-    QVERIFY2(held.error.isEmpty(), qPrintable(held.error + '\n' + script(storm)));
+    QVERIFY2(held.error.isEmpty(), qPrintable(held.error));
     Seen beforeTheStorm;
     const Seen idle = playAfterTheRun(storm, folder.path(), &beforeTheStorm);
-    QVERIFY2(idle.error.isEmpty(), qPrintable(idle.error + '\n' + script(storm)));
+    QVERIFY2(idle.error.isEmpty(), qPrintable(idle.error));
     QStringList differences = differencesBetween(held, "during", idle, "after", storm.name);
     // Were the storm lost or ignored in both plays, they would agree: it must show.
     if (differencesBetween(beforeTheStorm, "run", idle, "after").isEmpty())
         differences << QStringLiteral("the storm changed nothing");
-    QVERIFY2(differences.isEmpty(),
-             qPrintable(differences.join('\n') + QStringLiteral("\n") + script(storm)));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 } // namespace

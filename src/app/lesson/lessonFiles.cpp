@@ -2,6 +2,7 @@
 
 #include "lesson/lessonFiles.h"
 
+#include "lesson/fileDialogs.h"
 #include "lesson/savedFile.h"
 #include "window/Window.h"
 
@@ -22,22 +23,11 @@ const QString nameFilter = QStringLiteral("Hodina Lumiweave (*.lumiweave)");
 // is no lesson file, and is not read into memory.
 constexpr qint64 maxLessonFileBytes = 16 * 1024 * 1024;
 
-QFileDialog* lessonDialog(Window& window, const QString& title, const QString& name) {
-    auto* dialog = new QFileDialog(&window, title);
-    dialog->setObjectName(name);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setNameFilter(nameFilter);
-    dialog->setDefaultSuffix(QStringLiteral("lumiweave"));
-    // Qt's own dialog speaks English unless its translations are installed.
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušit"));
+QString lessonFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    dialog->setDirectory(folder);
-    return dialog;
+    return folder;
 }
 
 } // namespace
@@ -77,14 +67,12 @@ void showLessonError(QWidget& window, const QString& title, const QString& what,
 void askAndSaveLesson(Window& window) {
     // The lesson as it is when the teacher asks, whatever happens while the dialog is open.
     const LessonFile lesson = currentLesson(window);
-    QFileDialog* dialog = lessonDialog(window, saveTitle, QStringLiteral("saveLessonDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Uložit"));
-    dialog->selectFile(
+    const QString name =
         QStringLiteral("hodina-%1.lumiweave")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
-    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    askForFileToSave(window,
+                     {saveTitle, QStringLiteral("saveLessonDialog"), nameFilter,
+                      QStringLiteral("lumiweave"), QDir(lessonFolder()).filePath(name)},
                      [&window, lesson](const QString& path) {
                          const QString failure = saveFile(encodeLesson(lesson), path);
                          if (!failure.isEmpty())
@@ -94,14 +82,14 @@ void askAndSaveLesson(Window& window) {
                                                  .arg(QDir::toNativeSeparators(path)),
                                              failure);
                      });
-    dialog->open();
 }
 
 void askAndOpenLesson(Window& window) {
-    QFileDialog* dialog = lessonDialog(window, openTitle, QStringLiteral("openLessonDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    QFileDialog* dialog = programFileDialog(window, openTitle, QStringLiteral("openLessonDialog"),
+                                            QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Otevřít"));
+    dialog->setNameFilter(nameFilter);
+    dialog->setDirectory(lessonFolder());
     QObject::connect(dialog, &QFileDialog::fileSelected, &window, [&window](const QString& path) {
         // A run started while the dialog was open: the lesson is not replaced under it.
         if (window.runInProgress())

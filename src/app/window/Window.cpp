@@ -6,6 +6,7 @@
 #include "controlNames.h"
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
+#include "form/frequencyCheck.h"
 #include "form/lightOptions.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -110,6 +112,7 @@ Window::Window()
 
     installLessonMenu(*this);
     setControlTooltips(*this);
+    markTextsThatAreNoFrequency(*this);
     installMarkerTooltips(*this);
     pressButtonsWithReturn(*this);
     closeWhenDestroyedByOthers(*this);
@@ -250,9 +253,12 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
             window.stepping_ = false;
         }
     } unwatched{*this};
+    // Whether the run was started from the frequency box (PageDown there).
+    const QPointer<QWidget> focusBefore = focusWidget();
     everStepped_ = stepping_;
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
+    pausedFor_ = {};
     bool stopped = false;
     try {
         const RunOutcome outcome = runPathSum(ctx);
@@ -260,8 +266,9 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         const int run = ++lesson_.log.runsFinished;
         if (auto record = finishedRunRecord(run, controls_))
             lesson_.log.markers.push_back(*record);
-        lesson_.log.runs.push_back(
-            finishedRun(run, controls_, outcome, std::chrono::steady_clock::now() - started));
+        // The time it drew: the pauses and the steps' waits are not the run's.
+        lesson_.log.runs.push_back(finishedRun(
+            run, controls_, outcome, std::chrono::steady_clock::now() - started - pausedFor_));
         recorded.run.seconds = lesson_.log.runs.back().seconds;
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
@@ -287,6 +294,17 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     lessonChanged();
     heldInput_.apply();
     droppingRunCommands_ = false;
+    leaveTheFrequencyBox(focusBefore);
+}
+
+void Window::leaveTheFrequencyBox(const QWidget* before) {
+    // A key meant for the run (P), pressed a moment after a run started from the frequency box
+    // has ended, must not be typed into the box: the focus goes to Start, where PageDown starts
+    // the next run all the same. Text typed into the box during the run has been applied to it
+    // by now; a focus the held input moved elsewhere stays there.
+    auto* frequency = findChild<QWidget*>(ctl::nKmitocet);
+    if (before == frequency && focusWidget() == frequency)
+        findChild<QWidget*>(ctl::cmdStart)->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::whenLessonChanges(std::function<void()> listener) {
@@ -341,6 +359,7 @@ void Window::pauseAtStep(std::optional<DrawnPath> path) {
         return;
     stepOverlay_.shown = true;
     stepOverlay_.path = std::move(path);
+    stepOverlay_.frequencyText = controls_.getText(ctl::nKmitocet);
     view_->update();
     // The highlight goes however the pause ends: stepping on, continuing, or stopping.
     const struct Hide {
@@ -379,6 +398,7 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
         view_->repaint(pauseNoticeArea());
         setWindowTitle(windowCaption);
         stood = std::chrono::steady_clock::now() - pausedAt;
+        pausedFor_ += stood;
     }
     serving_ = false;
     paused_ = false;

@@ -15,6 +15,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -100,6 +101,9 @@ class Window final : public QWidget, private RunObserver {
     // What a run key does to the run in progress.
     void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
+    // After a run started from the frequency box, once the held input is applied: the focus
+    // from the box to Start.
+    void leaveTheFrequencyBox(const QWidget* before);
     bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
 
@@ -115,6 +119,7 @@ class Window final : public QWidget, private RunObserver {
     bool closeRequested_ = false;
     bool stepping_ = false;
     bool everStepped_ = false;
+    std::chrono::nanoseconds pausedFor_{0}; // by the run in progress, steps' waits included
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;
