@@ -16,7 +16,10 @@ foreach(function ${functions})
     string(REPLACE "()" "" name "${function}")
     string(APPEND tests "add_test([=[${PREFIX}${name}]=] [=[${EXECUTABLE}]=] [=[${name}]=])\n")
     if(TIMEOUT)
-        string(APPEND tests "set_tests_properties([=[${PREFIX}${name}]=] PROPERTIES TIMEOUT ${TIMEOUT})\n")
+        # Qt Test's watchdog ends a test function after 300 s, data rows included, whatever
+        # ctest allows: it fires 10 s before ctest's timeout instead, with its stack trace.
+        math(EXPR watchdog "(${TIMEOUT} - 10) * 1000")
+        string(APPEND tests "set_tests_properties([=[${PREFIX}${name}]=] PROPERTIES TIMEOUT ${TIMEOUT} ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${watchdog})\n")
     endif()
     if(LABELS)
         string(APPEND tests "set_tests_properties([=[${PREFIX}${name}]=] PROPERTIES LABELS ${LABELS})\n")

@@ -120,7 +120,7 @@ QProcessEnvironment XSession::displayEnvironment() const {
 }
 
 std::optional<QString> XSession::run(const QString& program, const QStringList& arguments,
-                                     int timeoutMs) {
+                                     int timeoutMs, QString* complaints) {
     QProcess process;
     process.setProcessEnvironment(displayEnvironment());
     process.start(program, arguments);
@@ -129,6 +129,8 @@ std::optional<QString> XSession::run(const QString& program, const QStringList& 
         process.waitForFinished(1000);
         return std::nullopt;
     }
+    if (complaints)
+        *complaints = QString::fromLocal8Bit(process.readAllStandardError());
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -247,10 +249,14 @@ bool XSession::launchProgram(bool expectMaximised, const QStringList& arguments)
         program_->setProcessEnvironment(environment);
         program_->setStandardOutputFile(QProcess::nullDevice());
         program_->setStandardErrorFile(errorFile());
-        program_->start(QStringLiteral(LUMIWEAVE_BINARY),
+        // A copy of the program kept aside may be played instead of the one the tree builds,
+        // so that a long play goes on while the tree is rebuilt.
+        const QString program =
+            qEnvironmentVariable("LUMIWEAVE_E2E_PROGRAM", QStringLiteral(LUMIWEAVE_BINARY));
+        program_->start(program,
                         arguments + QStringList{QStringLiteral("--state-file"), stateFile()});
         if (!program_->waitForStarted(serverTimeoutMs))
-            return fail(QStringLiteral("%1 did not start").arg(LUMIWEAVE_BINARY));
+            return fail(QStringLiteral("%1 did not start").arg(program));
         if (!findWindow(windowTimeoutMs, expectMaximised)) {
             failures << error_;
             continue;
@@ -351,6 +357,16 @@ bool XSession::key(const QString& keyName) {
 bool XSession::xdotool(const QStringList& arguments, int timeoutMs) {
     if (!run(QStringLiteral("xdotool"), arguments, timeoutMs))
         return fail(QStringLiteral("xdotool %1 failed").arg(arguments.join(' ')));
+    return true;
+}
+
+bool XSession::xdotoolExactly(const QStringList& arguments, int timeoutMs) {
+    QString complaints;
+    if (!run(QStringLiteral("xdotool"), arguments, timeoutMs, &complaints))
+        return fail(QStringLiteral("xdotool %1 failed: %2").arg(arguments.join(' '), complaints));
+    if (!complaints.trimmed().isEmpty())
+        return fail(QStringLiteral("xdotool %1 complained: %2")
+                        .arg(arguments.join(' '), complaints.trimmed()));
     return true;
 }
 

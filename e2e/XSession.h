@@ -64,6 +64,9 @@ class XSession {
 
     // Runs xdotool with arguments on the session's display; points are the caller's to place.
     bool xdotool(const QStringList& arguments, int timeoutMs = 30000);
+    // The same, failing also when xdotool complains on its standard error: a key name it does
+    // not know is ignored with a warning and status 0, and the input is silently not made.
+    bool xdotoolExactly(const QStringList& arguments, int timeoutMs = 30000);
     // The same, for what xdotool prints (window ids, say); nothing if it failed.
     std::optional<QString> xdotoolOutput(const QStringList& arguments, int timeoutMs = 30000);
     // Where a point of the client area lies on the screen.
@@ -100,8 +103,9 @@ class XSession {
     QProcessEnvironment displayEnvironment() const;
     QString errorFile() const;
     QString stateFile() const;
+    // What the tool wrote to its standard error goes to complaints, where given.
     std::optional<QString> run(const QString& program, const QStringList& arguments,
-                               int timeoutMs = 10000);
+                               int timeoutMs = 10000, QString* complaints = nullptr);
     bool findWindow(int timeoutMs, bool expectMaximised);
     // Where the window is now, once it is viewable and matches accept.
     bool readClientArea(int timeoutMs, const std::function<bool(const QRect&)>& accept);

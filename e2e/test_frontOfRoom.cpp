@@ -3,7 +3,9 @@
 // Teaching from the front of the room, in the real window: the dispersion chart read against
 // its labelled lines agrees with the marker's tooltip; the captions take no focus, typing or
 // paste and their right button opens the lesson menu; Return and Enter press the focused
-// button; runs stopped with Esc get no number; the start-up prompt is spelt right.
+// button; runs stopped with Esc get no number; the start-up prompt is spelt right; a frequency
+// text that is no number shows red and a late P misses the box; the frame captions and the
+// chart's grid lines are whole at every zoom.
 #include "XSession.h"
 #include "places.h"
 #include "screenChecks.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
 #include <QToolTip>
 
@@ -22,7 +25,7 @@ namespace {
 
 // The captions, and a blank stretch of the drawing.
 const QRect captionAreas[] = {
-    {432, 0, 161, 25}, {592, 48, 81, 22}, globalVectorCaption, {392, 304, 129, 19}};
+    {432, 0, 161, 25}, {592, 47, 81, 22}, globalVectorCaption, {392, 304, 129, 19}};
 
 // The program as a Czech classroom runs it: numbers with a decimal comma.
 bool launch(XSession& x) {
@@ -41,8 +44,17 @@ QString ratioText(int hundredths) {
     return czech.toString(hundredths / 100.0, 'g', 3);
 }
 
+// A run's ratio and its relative probability, 1 / ratio², as a tooltip ends its run's line.
+QString ratioAndProbability(int hundredths) {
+    QLocale czech(QLocale::Czech, QLocale::Czechia);
+    const double ratio = hundredths / 100.0;
+    return ratioText(hundredths) + QStringLiteral(", relativní pravděpodobnost ") +
+           czech.toString(1 / (ratio * ratio), 'f', 2);
+}
+
 // The ratio a marker's tooltip names, read among every ratio from 1 to 4: the tooltip of the
-// first run, with 8 kinks and 100 paths in blue light, says "…, poměr 2,93".
+// first run, with 8 kinks and 100 paths in blue light, says "…, poměr 2,93, relativní
+// pravděpodobnost 0,12".
 std::optional<double> tooltipRatio(const QImage& tip) {
     const QString line = QStringLiteral("Běh 1: 8 zlomů, 100 tras, modré světlo, poměr ");
     const auto where = shownText::bestMatch(tip, {line + QStringLiteral("2")}, tipFont());
@@ -50,7 +62,7 @@ std::optional<double> tooltipRatio(const QImage& tip) {
         return std::nullopt;
     QStringList candidates;
     for (int hundredths = 100; hundredths < 400; ++hundredths)
-        candidates << line + ratioText(hundredths);
+        candidates << line + ratioAndProbability(hundredths);
     const auto match = shownText::bestMatch(tip, candidates, tipFont(),
                                             QRect(where->at - QPoint(1, 1), QSize(3, 3)));
     if (!match || match->mismatches >= match->runnerUp)
@@ -58,6 +70,43 @@ std::optional<double> tooltipRatio(const QImage& tip) {
     qInfo("the tooltip reads \"%s\" (off by %d, the next best by %d)",
           qPrintable(candidates[match->index]), match->mismatches, match->runnerUp);
     return (100 + match->index) / 100.0;
+}
+
+// The program's state line that starts with prefix, if it wrote one.
+QString stateLine(XSession& x, const QString& prefix) {
+    const auto state = x.programState();
+    if (!state)
+        return QStringLiteral("(no state)");
+    for (const QString& line : *state)
+        if (line.startsWith(prefix))
+            return line;
+    return {};
+}
+
+bool isRed(QColor c) {
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+// The runs of consecutive rows in rows, as (first row, count).
+std::vector<std::pair<int, int>> bands(const std::vector<int>& rows) {
+    std::vector<std::pair<int, int>> found;
+    for (const int row : rows) {
+        if (!found.empty() && found.back().first + found.back().second == row)
+            ++found.back().second;
+        else
+            found.emplace_back(row, 1);
+    }
+    return found;
+}
+
+// The frame "Počet zlomů trasy": where it stands, and its caption's font at zoom 1.
+const QRect kinksFrame(184, 16, 137, 73);
+QFont frameCaptionFont(double factor) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setBold(true);
+    // 12 points at the program's 96 dots an inch, zoomed.
+    font.setPixelSize(int(std::lround(16 * factor)));
+    return font;
 }
 
 } // namespace
@@ -170,6 +219,138 @@ class FrontOfRoomEndToEnd : public QObject {
         QCOMPARE(x.waitForExit(changeTimeoutMs), std::optional<int>(0));
     }
 
+    // A "p" typed a moment after a run started from the frequency box ended is not typed into
+    // the box: the focus went to Start. A text that is no number shows red, with a tooltip of
+    // its own; a number looks as before.
+    void aTextThatIsNoFrequencyShowsAndALatePMissesTheBox() {
+        XSession x;
+        QVERIFY2(launch(x), qPrintable(x.error()));
+        QVERIFY2(x.click(op0z.center()) && x.click(op1.center()) &&
+                     x.click(frequencyDisplay.center()),
+                 qPrintable(x.error()));
+        QVERIFY(waitUntil(changeTimeoutMs, [&] {
+            return stateLine(x, QStringLiteral("focus ")).startsWith(QStringLiteral("focus nKm"));
+        }));
+        const QImage before = x.shot();
+        QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+        QVERIFY2(runStarted(x, before), "PageDown started no run");
+        const QImage ended = runEnded(x);
+        QVERIFY2(!ended.isNull(), "the run did not end");
+        QCOMPARE(countIn(ended, frequencyDisplay, isRed), 0);
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY(!whenIdle(x).isNull());
+        QCOMPARE(stateLine(x, QStringLiteral("text nKmito")).section(u' ', 2, 2),
+                 QStringLiteral("\"1\""));
+        QCOMPARE(stateLine(x, QStringLiteral("focus ")),
+                 QStringLiteral("focus cmdStart in frmLumiweave"));
+        const QImage usualTip =
+            tooltipAt(x, frequencyDisplay.center(), QStringLiteral("frequency-usual-tip"));
+        QVERIFY2(!usualTip.isNull(), "no tooltip on the frequency box");
+
+        // "p1" typed into the box: red, and a tooltip that differs.
+        QVERIFY2(x.click(frequencyDisplay.center()) && x.key(QStringLiteral("ctrl+a")) &&
+                     x.xdotool({QStringLiteral("type"), QStringLiteral("p1")}),
+                 qPrintable(x.error()));
+        QImage typed;
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return countIn(typed = x.shot(), frequencyDisplay, isRed) > 4; }),
+                 "the text that is no number is not red");
+        x.keep(typed, QStringLiteral("frequency-no-number"));
+        // The focus leaves the box, whose blinking cursor would keep the screen from holding
+        // still for the tooltip.
+        QVERIFY2(x.key(QStringLiteral("Tab")), qPrintable(x.error()));
+        const QImage noNumberTip =
+            tooltipAt(x, frequencyDisplay.center(), QStringLiteral("frequency-no-number-tip"));
+        QVERIFY2(!noNumberTip.isNull(), "no tooltip on the box that holds no number");
+        QVERIFY(noNumberTip != usualTip);
+
+        // A number again: no red.
+        QVERIFY2(x.click(frequencyDisplay.center()) && x.key(QStringLiteral("ctrl+a")) &&
+                     x.xdotool({QStringLiteral("type"), QStringLiteral("0,5")}),
+                 qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs,
+                           [&] { return countIn(x.shot(), frequencyDisplay, isRed) == 0; }),
+                 "a number stays red");
+    }
+
+    // At every zoom the caption "Počet zlomů trasy" shows whole, the tail of its "y" included,
+    // and the chart's grid lines are equally thick, none covered by the title "Disperze".
+    void frameCaptionAndGridAreWholeAtEveryZoom_data() {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1") << 1.0 << QSize(1280, 800);
+        QTest::newRow("1.5") << 1.5 << QSize(1280, 800);
+        QTest::newRow("2") << 2.0 << QSize(1920, 1080);
+        QTest::newRow("4") << 4.0 << QSize(3840, 2160);
+    }
+
+    void frameCaptionAndGridAreWholeAtEveryZoom() {
+        QFETCH(double, factor);
+        QFETCH(QSize, screen);
+        XSession x;
+        x.setProgramVariable(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+        QVERIFY2(x.startMaximised({QStringLiteral("--zoom"), QString::number(factor)}, screen),
+                 qPrintable(x.error()));
+        QVERIFY2(x.click(scaled(op0z.center(), factor)) && x.click(scaled(op1.center(), factor)),
+                 qPrintable(x.error()));
+        const QImage shot = runToTheEnd(x, factor);
+        QVERIFY2(!shot.isNull(), "the run did not end");
+        const QString zoom = QString::number(factor);
+        x.keep(shot, QStringLiteral("zoom-") + zoom);
+
+        // The caption's last letter, the "y" of "trasy", is as high as the letter drawn whole
+        // in the caption's font: its tail reaches down beside the option "2", into the
+        // option's rectangle, but no option paints there.
+        const QRect frame = scaled(kinksFrame, factor);
+        const int upperRows = int(std::lround(12 * factor)); // above every option
+        int right = frame.right() - 1;
+        while (right > frame.left() &&
+               countIn(shot, QRect(right, frame.top(), 1, upperRows), isInk) == 0)
+            --right;
+        // Ink as the caption's own letters have it, on the frame's grey: antialiased edges
+        // lighter than half way are left out, in the letter drawn here as on the screen.
+        const auto isLetterInk = [](QColor c) { return qGray(c.rgb()) < 96; };
+        QImage letter(int(40 * factor), int(40 * factor), QImage::Format_RGB32);
+        letter.fill(QColor(192, 192, 192));
+        {
+            QPainter painter(&letter);
+            painter.setFont(frameCaptionFont(factor));
+            painter.setPen(Qt::black);
+            painter.drawText(int(10 * factor), int(25 * factor), QStringLiteral("y"));
+        }
+        QRect letterInk;
+        for (int y = 0; y < letter.height(); ++y)
+            for (int x0 = 0; x0 < letter.width(); ++x0)
+                if (isLetterInk(letter.pixelColor(x0, y)))
+                    letterInk |= QRect(x0, y, 1, 1);
+        const QRect columns(right - letterInk.width() + 1, frame.top(), letterInk.width(),
+                            int(std::lround(28 * factor)));
+        std::vector<int> inked;
+        for (int y = columns.top(); y <= columns.bottom(); ++y)
+            if (countIn(shot, QRect(columns.left(), y, columns.width(), 1), isLetterInk) > 0)
+                inked.push_back(y);
+        const auto letterRows = bands(inked);
+        x.keep(shot.copy(columns.adjusted(-int(120 * factor), 0, 0, 0)),
+               QStringLiteral("frame-caption-zoom-") + zoom);
+        QVERIFY(!letterRows.empty());
+        QVERIFY2(std::abs(letterRows.front().second - letterInk.height()) <=
+                     std::max(1.0, factor / 2),
+                 qPrintable(QStringLiteral("%1 rows of ink, drawn whole %2")
+                                .arg(letterRows.front().second)
+                                .arg(letterInk.height())));
+
+        // Five grid lines of one thickness, the labelled one of 3 whole under "Disperze".
+        const std::vector<int> rows = chart::lineRows(shot, scaled(chart::gridStretch, factor));
+        const auto lines = bands(rows);
+        QStringList seen;
+        for (const auto& [first, count] : lines)
+            seen << QStringLiteral("%1+%2").arg(first).arg(count);
+        const int thickness = std::max(1, int(std::lround(factor)));
+        QVERIFY2(lines.size() == 5, qPrintable(seen.join(u' ')));
+        for (const auto& line : lines)
+            QVERIFY2(line.second == thickness, qPrintable(seen.join(u' ')));
+    }
+
     // Two runs stopped with Esc, then a finished one: its marker's tooltip says "Běh 1".
     void runsStoppedWithEscGetNoNumber() {
         XSession x;
@@ -193,7 +374,9 @@ class FrontOfRoomEndToEnd : public QObject {
         QVERIFY2(!tip.isNull(), "no tooltip on the marker");
         QStringList runs;
         for (int run = 1; run <= 3; ++run)
-            runs << QStringLiteral("Běh %1: 0 zlomů, 100 tras, modré světlo, poměr 1").arg(run);
+            runs << QStringLiteral("Běh %1: 0 zlomů, 100 tras, modré světlo, poměr 1, "
+                                   "relativní pravděpodobnost 1,00")
+                        .arg(run);
         const auto run = shownText::bestMatch(tip, runs, tipFont());
         QVERIFY(run);
         QVERIFY2(run->index == 0 && run->mismatches < run->runnerUp,
@@ -281,7 +464,8 @@ class FrontOfRoomEndToEnd : public QObject {
         const QRect lastLine = lines.back().adjusted(0, -4, 0, 4);
         QCOMPARE(lineRead(firstLine, QStringLiteral("… a dalších %1 běhů")), runs - 15);
         QCOMPARE(
-            lineRead(lastLine, QStringLiteral("Běh %1: 0 zlomů, 1 trasa, modré světlo, poměr 1")),
+            lineRead(lastLine, QStringLiteral("Běh %1: 0 zlomů, 1 trasa, modré světlo, poměr 1, "
+                                              "relativní pravděpodobnost 1,00")),
             runs);
     }
 };

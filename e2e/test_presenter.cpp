@@ -9,6 +9,10 @@
 #include "userActions.h"
 #include "waits.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -36,6 +40,14 @@ int noticeText(const QImage& shot, const QRect& area) {
 }
 
 const QString helpTitle = QStringLiteral("^Nápověda – Lumiweave$");
+// A blank stretch of the window below the drawing, where the lesson menu opens.
+const QPoint menuAt(560, 520);
+const QString pausedTitle = QStringLiteral(" (pozastaveno)");
+
+// The path a stepped run shows.
+bool isStepHighlight(QColor c) {
+    return c == QColor(255, 0, 255);
+}
 
 // The window that has the focus.
 QString activeWindow(XSession& x) {
@@ -48,9 +60,9 @@ class PresenterEndToEnd : public QObject {
     Q_OBJECT
 
   private slots:
-    // With the focus in the frequency box, PageDown starts a run; pressed during it, it starts no
-    // other after it (Esc stops the run, and nothing more is drawn).
-    void pageDownStartsARunAndDoesNothingDuringOne() {
+    // With the focus in the frequency box, PageDown starts a run; pressed during it, it pauses and
+    // steps the run and starts no other after it (Esc stops the run, and nothing more is drawn).
+    void pageDownStartsARunAndNoOtherAfterIt() {
         XSession x;
         QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
         const QImage idle = x.shot();
@@ -61,9 +73,11 @@ class PresenterEndToEnd : public QObject {
             waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
             "PageDown started no run");
         const QString title = x.currentTitle();
-        QVERIFY2(x.key(QStringLiteral("Next")) && x.key(QStringLiteral("Next")),
-                 qPrintable(x.error()));
-        // A fixed wait: the run goes on drawing with the two PageDowns made, before Esc stops it.
+        QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.currentTitle().endsWith(pausedTitle); }),
+                 "PageDown did not pause the run");
+        QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+        // A fixed wait: the run steps with the second PageDown, before Esc stops it.
         QTest::qWait(300);
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
         const QImage stopped = whenIdle(x, drawing);
@@ -191,6 +205,175 @@ class PresenterEndToEnd : public QObject {
         QVERIFY(!noticeShown(done, 1));
     }
 
+    // While a run is paused, keys typed into the save dialog's pop-ups (the name's completer, the
+    // list of the file types) are theirs: "p" is typed, not taken as P, and Esc closes the pop-up,
+    // not the run. The dialog stays open, the run stays paused, and the picture is saved under
+    // the name typed.
+    void keysInTheSaveDialogsPopUpsAreTheirs_data() {
+        QTest::addColumn<bool>("typeList");
+        QTest::newRow("the name's completer") << false;
+        QTest::newRow("the list of file types") << true;
+    }
+    void keysInTheSaveDialogsPopUpsAreTheirs() {
+        QFETCH(bool, typeList);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        // A picture whose name the completer offers.
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(home.filePath("spirala1.png")));
+        XSession x;
+        x.setProgramVariable(QStringLiteral("HOME"), home.path());
+        QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
+        const QImage before = x.shot();
+        QVERIFY2(x.click(startButton), qPrintable(x.error()));
+        QVERIFY2(runStarted(x, before), "the run did not start");
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.currentTitle().endsWith(pausedTitle); }),
+                 "P did not pause the run");
+        QVERIFY2(x.key(QStringLiteral("ctrl+s")) && whenShown(x, saveDialogTitle),
+                 "Ctrl+S opened no save dialog during the pause");
+        // A pop-up is a window of the program's own, listed in its state.
+        const auto popUpOpen = [&](const QString& className) {
+            const auto state = x.programState();
+            return state && state->filter(QStringLiteral("window ") + className).size() == 1;
+        };
+        QString popUp;
+        if (typeList) {
+            // The list opens from the focused box of types, which Tab reaches from the name.
+            QVERIFY2(waitUntil(changeTimeoutMs,
+                               [&] {
+                                   const auto state = x.programState();
+                                   if (state && state->contains(QStringLiteral(
+                                                    "focus fileTypeCombo in saveDialog")))
+                                       return true;
+                                   x.key(QStringLiteral("Tab"));
+                                   return false;
+                               }),
+                     "Tab did not reach the file types");
+            popUp = QStringLiteral("QComboBoxPrivateContainer");
+            QVERIFY2(x.key(QStringLiteral("alt+Down")), qPrintable(x.error()));
+        } else {
+            QVERIFY2(x.xdotool({"type", "--delay", "80", "s"}), qPrintable(x.error()));
+            popUp = QStringLiteral("QListView");
+        }
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return popUpOpen(popUp); }),
+                 qPrintable(QStringLiteral("no %1 opened: ").arg(popUp) +
+                            x.programState().value_or(QStringList()).join("; ")));
+        x.keep(x.screenShot(), QStringLiteral("save-dialog-pop-up-%1").arg(typeList));
+        QVERIFY2(x.xdotool({"type", "--delay", "80", "p"}) && x.key(QStringLiteral("Escape")),
+                 qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !popUpOpen(popUp); }),
+                 "Esc did not close the pop-up");
+        // A fixed wait, to show that the run stays paused and the dialog open.
+        QTest::qWait(1000);
+        QVERIFY2(x.currentTitle().endsWith(pausedTitle), "the run went on");
+        const auto dialog = shownWindow(x, saveDialogTitle);
+        QVERIFY2(dialog, "the save dialog closed");
+        const QStringList state = x.programState().value_or(QStringList());
+        QVERIFY2(state.value(0) == QLatin1String("busy"), "the run ended");
+        if (!typeList) {
+            // "p" went into the name: the rest of it, and Return, save the picture.
+            QVERIFY2(x.xdotool({"type", "--delay", "80", "irala2"}) &&
+                         x.key(QStringLiteral("Return")),
+                     qPrintable(x.error()));
+            QVERIFY2(waitUntil(changeTimeoutMs,
+                               [&] { return QFile::exists(home.filePath("spirala2.png")); }),
+                     qPrintable("no spirala2.png; " + QDir(home.path()).entryList().join(' ')));
+        } else {
+            QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        }
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }),
+                 "the save dialog did not close");
+        QVERIFY(x.currentTitle().endsWith(pausedTitle));
+        // Still paused, the run ends whole after P.
+        QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
+        QVERIFY2(!runEnded(x).isNull(), "the run did not go on to its end");
+    }
+
+    // A whole lesson from a three-button remote, from every window of the program in front, with
+    // the focus: PageDown starts a run, pauses it and steps it; PageUp lets it go on; B pauses and
+    // "." continues; Esc stops it; F5 starts a run and Shift+F5 a stepped one. The window stays
+    // in front with the focus all along.
+    void aRemoteLeadsTheLessonFromEveryWindow_data() {
+        QTest::addColumn<QString>("opening"); // xdotool keys that bring the window, or none
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main window") << QString() << QString();
+        QTest::newRow("help") << QStringLiteral("F1") << helpTitle;
+        QTest::newRow("table of runs")
+            << QStringLiteral("ctrl+t") << QStringLiteral("^Tabulka běhů$");
+        // The lesson menu's last entry.
+        QTest::newRow("about") << QStringLiteral("menu Up Return")
+                               << QStringLiteral("^O programu Lumiweave$");
+    }
+    void aRemoteLeadsTheLessonFromEveryWindow() {
+        QFETCH(QString, opening);
+        QFETCH(QString, title);
+        XSession x;
+        // On a large screen the tools, in the middle, stand beside the drawing.
+        QVERIFY2(x.startMaximised({}, QSize(2560, 1600)), qPrintable(x.error()));
+        // The largest slowdown, half a second after every corridor: a run outlasts the test.
+        QVERIFY2(x.xdotool(dragFrom(x, thumbAtStart, scrollBarRightArrow)), qPrintable(x.error()));
+        QString front = activeWindow(x);
+        if (!opening.isEmpty()) {
+            QStringList keys = opening.split(' ');
+            if (keys.first() == QLatin1String("menu")) {
+                // Opened on a blank stretch below the drawing, and open before the keys come.
+                const QRect menuArea(menuAt, QSize(180, 200));
+                QVERIFY2(rightClick(x, menuAt), qPrintable(x.error()));
+                QVERIFY2(waitUntil(changeTimeoutMs,
+                                   [&] { return countIn(x.shot(), menuArea, isInk) > 100; }),
+                         "no lesson menu");
+                keys.removeFirst();
+            }
+            QVERIFY2(x.xdotool(QStringList{"key", "--delay", "150"} + keys), qPrintable(x.error()));
+            const auto shown = whenShown(x, title);
+            QVERIFY2(shown, qPrintable(QStringLiteral("no window %1").arg(title)));
+            front = *shown;
+            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return activeWindow(x) == front; }),
+                     "the window did not take the focus");
+            const std::optional<QRect> area = x.shownArea(front);
+            QVERIFY2(area && area->left() > x.onScreen(drawing.topRight()).x(),
+                     "the window covers the drawing");
+        }
+        const auto titled = [&](bool pausedNow) {
+            return waitUntil(changeTimeoutMs,
+                             [&] { return x.currentTitle().endsWith(pausedTitle) == pausedNow; });
+        };
+        const auto steppedPath = [&] { return countIn(x.shot(), drawing, isStepHighlight) > 100; };
+        QImage shot = x.shot();
+        QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+        QVERIFY2(runStarted(x, shot), "PageDown started no run");
+        QVERIFY2(x.key(QStringLiteral("Next")) && titled(true), "PageDown did not pause the run");
+        QVERIFY2(!steppedPath(), "the run was stepped at once");
+        QVERIFY2(x.key(QStringLiteral("Next")) && waitUntil(changeTimeoutMs, steppedPath),
+                 "PageDown did not step the paused run");
+        x.keep(x.shot(), QStringLiteral("remote-stepped-%1").arg(QTest::currentDataTag()));
+        QVERIFY2(x.key(QStringLiteral("Prior")) && titled(false),
+                 "PageUp did not let the run go on");
+        shot = whenStill(x, drawing, 200);
+        QVERIFY2(runStarted(x, shot), "the run did not draw on after PageUp");
+        QVERIFY2(x.key(QStringLiteral("b")) && titled(true), "B did not pause the run");
+        QVERIFY2(x.key(QStringLiteral("period")) && titled(false), "\".\" did not continue");
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        QVERIFY2(!whenIdle(x, drawing).isNull(), "Esc did not stop the run");
+        QCOMPARE(activeWindow(x), front);
+
+        shot = x.shot();
+        QVERIFY2(x.key(QStringLiteral("F5")), qPrintable(x.error()));
+        QVERIFY2(runStarted(x, shot), "F5 started no run");
+        QVERIFY2(x.key(QStringLiteral("Escape")) && !whenIdle(x, drawing).isNull(),
+                 "Esc did not stop the run F5 started");
+        QVERIFY2(x.key(QStringLiteral("shift+F5")) && titled(true),
+                 "Shift+F5 started no stepped run");
+        QVERIFY2(x.key(QStringLiteral("Next")) && waitUntil(changeTimeoutMs, steppedPath),
+                 "PageDown did not step the run Shift+F5 started");
+        QVERIFY2(x.key(QStringLiteral("Escape")) && titled(false), "Esc did not stop it");
+        const QImage stopped = whenIdle(x);
+        QVERIFY2(!stopped.isNull(), "the program did not become idle");
+        x.keep(stopped, QStringLiteral("remote-lesson-%1").arg(QTest::currentDataTag()));
+        QCOMPARE(activeWindow(x), front);
+        QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
+    }
+
     // The run's keys act from every window of the program: from the help window, which has the
     // focus, P pauses and resumes the run and Esc stops it; from the lesson menu open on the
     // drawing P pauses it, and the menu closes as its entry "Pozastavit" would close it.
@@ -217,8 +400,6 @@ class PresenterEndToEnd : public QObject {
         const QImage before = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
         QVERIFY2(runStarted(x, before), "the run did not start");
-        // A blank stretch of the window below the drawing, where the menu opens.
-        const QPoint menuAt(560, 520);
         const QRect menuArea(menuAt, QSize(180, 200));
         if (fromHelp) {
             const std::optional<QRect> helpArea = x.shownArea(*help);

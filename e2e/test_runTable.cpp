@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The table of the lesson's runs in the real window: Ctrl+T opens it with the runs that
-// finished, a click on a heading sorts it, Ctrl+A and Ctrl+C put its rows on the clipboard (read
-// back with xclip), Ctrl+S writes a CSV that a spreadsheet of the locale reads, and Nová hodina
-// empties it.
+// finished, a click on a heading sorts it, Ctrl+A and Ctrl+C put its headings and rows on the
+// clipboard (read back with xclip), Ctrl+S writes a CSV that a spreadsheet of the locale reads, and
+// Nová hodina empties it.
 #include "XSession.h"
 #include "places.h"
 #include "screenChecks.h"
@@ -148,18 +148,25 @@ class RunTableEndToEnd : public QObject {
         std::optional<QString> copied;
         QVERIFY(waitUntil(changeTimeoutMs, [&] {
             copied = clipboardText(x);
-            return copied && copied->count(u'\n') == 2;
+            return copied && copied->count(u'\n') == 3;
         }));
+        // The headings first, as a spreadsheet expects them.
         const QStringList rows = copied->split(u'\n', Qt::SkipEmptyParts);
-        const QStringList first = rows[0].split(u'\t');
-        const QStringList second = rows[1].split(u'\t');
-        QCOMPARE(first.size(), 7);
+        const QStringList copiedHeadings = rows[0].split(u'\t');
+        QCOMPARE(copiedHeadings.first(), QStringLiteral("Běh"));
+        QCOMPARE(copiedHeadings.mid(6), (QStringList{QStringLiteral("Relativní pravděpodobnost"),
+                                                     QStringLiteral("Doba kreslení (s)")}));
+        const QStringList first = rows[1].split(u'\t');
+        const QStringList second = rows[2].split(u'\t');
+        QCOMPARE(first.size(), 8);
         QCOMPARE(first.mid(0, 4), (QStringList{"2", "8", "1", QStringLiteral("červené")}));
         QCOMPARE(second.mid(0, 4), (QStringList{"1", "0", "1", QStringLiteral("modré")}));
         // Lengths and times with the decimal comma, the ratio as the tooltip shows it.
         const QRegularExpression decimalComma(QStringLiteral("^\\d+,\\d$"));
         QVERIFY2(decimalComma.match(first[5]).hasMatch(), qPrintable(first[5]));
-        QVERIFY2(decimalComma.match(second[6]).hasMatch(), qPrintable(second[6]));
+        QVERIFY2(decimalComma.match(second[7]).hasMatch(), qPrintable(second[7]));
+        // Without kinks every path is the straight one: ratio 1, relative probability 1.
+        QCOMPARE(second[6], QStringLiteral("1,00"));
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d(,\\d\\d?)?$")).match(first[4]).hasMatch(),
                  qPrintable(first[4]));
 
@@ -169,8 +176,8 @@ class RunTableEndToEnd : public QObject {
         const QList<QStringList> csv = csvRows(path, u';');
         QCOMPARE(csv.size(), 3);
         for (const QStringList& row : csv)
-            QCOMPARE(row.size(), 7);
-        QCOMPARE(csv[0].first(), QStringLiteral("Běh"));
+            QCOMPARE(row.size(), 8);
+        QCOMPARE(csv[0], copiedHeadings);
         QCOMPARE(csv[1], first);
         QCOMPARE(csv[2], second);
 
@@ -199,7 +206,7 @@ class RunTableEndToEnd : public QObject {
         QVERIFY2(saveCsv(x, path), "no CSV written");
         const QList<QStringList> csv = csvRows(path, u',');
         QCOMPARE(csv.size(), 2);
-        QCOMPARE(csv[1].size(), 7);
+        QCOMPARE(csv[1].size(), 8);
         QCOMPARE(csv[1].mid(0, 4), (QStringList{"1", "0", "1", QStringLiteral("modré")}));
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(csv[1][5]).hasMatch(),
                  qPrintable(csv[1][5]));

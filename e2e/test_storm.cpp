@@ -5,8 +5,12 @@
 // windows (read from the program's state file, --state-file), and the same pixels of the window
 // (the drawing, the dispersion chart, the controls) in screenshots.
 //
-// The test command plays a few seeds; `e2e_storm --seeds 200 [--first-seed 1]` plays more. A
-// failing seed prints its storm as a script to play again by hand.
+// The test command plays a few fixed storms, each kept because it once found a fault, and a few
+// seeds; `e2e_storm --seeds 200 [--first-seed 1]` plays more. A failing row prints its storm as a
+// script to play again by hand. A row fails too when an xdotool step fails or complains, when the
+// run ended before the storm did (the storm was then not held), and when the storm changed
+// nothing that the state or the screen shows (both plays would then agree whatever the program
+// did with it).
 //
 // What a storm leaves out, and why: Start and Konec (a run started by the storm, or the end of
 // the program, would leave nothing to compare), Esc and P while the run draws (they stop and
@@ -32,12 +36,22 @@ namespace {
 constexpr QSize screenSize(1920, 1080);
 // How long a play may take to settle: a run of some ten seconds and the input held during it.
 constexpr int settleTimeoutMs = 60000;
-// How long a row may wait for its four settled states in all. Qt Test ends the whole program when
-// a row takes 300 s; a row that runs out of this time fails alone, and a long mode goes on.
-constexpr int rowTimeoutMs = 240000;
+// How long a row may wait for its four settled states in all; a row that runs out of this time
+// fails alone, and a long play of many seeds goes on.
+constexpr int rowTimeoutMs = 170000;
 QDeadlineTimer rowDeadline;
 
-int seedCount = 3;
+// The seeds the test command plays, and the fixed storms. Each test function is a ctest test with
+// the suite's timeout (e2e/CMakeLists.txt): its rows, each within its deadline, and the start-up
+// of the test program fit inside it.
+constexpr int testedSeedCount = 3;
+constexpr int fixedStormCount = 2;
+constexpr int ctestTimeoutMs = STORM_CTEST_TIMEOUT_S * 1000;
+constexpr int startUpMarginMs = 30000;
+static_assert(rowTimeoutMs * testedSeedCount + startUpMarginMs <= ctestTimeoutMs);
+static_assert(rowTimeoutMs * fixedStormCount + startUpMarginMs <= ctestTimeoutMs);
+
+int seedCount = testedSeedCount;
 int firstSeed = 1;
 
 // Where the controls are, in the client area's pixels.
@@ -55,7 +69,7 @@ const QRect frequencyBox(399, 55, 27, 13);
 
 // A storm: xdotool words, in which "@x,y" stands for a point of the client area.
 struct Storm {
-    int seed;
+    QString name;
     QStringList words;
     QStringList steps;        // one line a step, for the report
     QList<qsizetype> opening; // the ends, in words, of the steps that open a window
@@ -77,9 +91,24 @@ QString at(QPoint p) {
     return QStringLiteral("@%1,%2").arg(p.x()).arg(p.y());
 }
 
+// The frequency box, where a wheel does nothing: the wheel must not reach the window behind it
+// either.
+QPoint onFrequencyBox(Dice& dice) {
+    return QPoint(dice.between(401, 423), 61);
+}
+
+// A step of a storm: its words, and whether it opens a window (the next step waits for it at the
+// idle window).
+void addStep(Storm& storm, const QStringList& step, bool opens = false) {
+    storm.steps << step.join(' ');
+    storm.words << step;
+    if (opens)
+        storm.opening << storm.words.size();
+}
+
 Storm makeStorm(int seed) {
     Dice dice(seed);
-    Storm storm{seed, {}, {}, {}};
+    Storm storm{QStringLiteral("seed %1").arg(seed), {}, {}, {}};
     bool dialogOpen = false; // the save dialog takes the keys; clicks on the window are blocked
     bool helpOpen = false;
     const int count = dice.between(10, 18);
@@ -88,7 +117,7 @@ Storm makeStorm(int seed) {
     for (int i = 0; i < count; ++i) {
         QStringList step;
         bool opens = false; // a window: the next step waits for it at the idle window
-        const int kind = dice.upTo(100);
+        const int kind = dice.upTo(110);
         const auto option = [&] { return options[dice.upTo(std::size(options))]; };
         const auto onScrollBar = [&] {
             switch (dice.upTo(3)) {
@@ -100,7 +129,14 @@ Storm makeStorm(int seed) {
                 return QPoint(dice.between(466, 550), 32);
             }
         };
-        if (kind < 22) {
+        if (kind >= 100) {
+            // The wheel, up or down a few notches, over the scroll bar or the frequency box.
+            const QPoint target =
+                dice.upTo(3) ? QPoint(dice.between(456, 560), 32) : onFrequencyBox(dice);
+            step << "mousemove" << at(target) << "click"
+                 << "--repeat" << QString::number(dice.between(1, 4)) << "--delay"
+                 << QString::number(dice.between(20, 80)) << (dice.upTo(2) ? "4" : "5");
+        } else if (kind < 22) {
             step << "mousemove" << at(option()) << "click"
                  << "1";
         } else if (kind < 32) {
@@ -122,7 +158,7 @@ Storm makeStorm(int seed) {
                  << "mouseup"
                  << "1";
         } else if (kind < 61) {
-            step << "mousemove" << at(QPoint(dice.between(401, 423), 61)) << "click"
+            step << "mousemove" << at(onFrequencyBox(dice)) << "click"
                  << "1";
         } else if (kind < 82) {
             step << "key"
@@ -162,12 +198,45 @@ Storm makeStorm(int seed) {
                  << "1";
         }
         step << "sleep" << QStringLiteral("0.%1").arg(dice.between(5, 30), 2, 10, QChar('0'));
-        storm.steps << step.join(' ');
-        storm.words << step;
-        if (opens)
-            storm.opening << storm.words.size();
+        addStep(storm, step, opens);
     }
     return storm;
+}
+
+QStringList drag(QPoint from, QPoint over, QPoint to) {
+    return {"mousemove", at(from), "mousedown", "1",   "sleep",     "0.1",
+            "mousemove", at(over), "sleep",     "0.1", "mousemove", at(to),
+            "sleep",     "0.1",    "mouseup",   "1",   "sleep",     "0.2"};
+}
+
+// Storms kept as they are, each because it once ended differently in the two plays.
+QList<Storm> fixedStorms() {
+    // The wheel turned over the scroll bar behind the save dialog: held during the run, it was
+    // sent past the dialog that blocks it at the idle window.
+    // Red is chosen first, so that the storm changes something at the idle window too.
+    Storm wheel{QStringLiteral("wheel behind the save dialog"), {}, {}, {}};
+    addStep(wheel, {"mousemove", at(QPoint(342, 46)), "click", "1", "sleep", "0.2"});
+    addStep(wheel, {"key", "ctrl+s", "sleep", "1.5"}, true);
+    addStep(wheel, {"mousemove", at(QPoint(500, 32)), "click", "--repeat", "4", "--delay", "30",
+                    "4", "sleep", "0.3"});
+    // The help opened twice, the thumb dragged, the save dialog and the table asked for, clicks,
+    // the wheel and a drag beside the dialog, its menu key: it ended differently about half the
+    // time.
+    Storm twice{QStringLiteral("help twice, then the save dialog"), {}, {}, {}};
+    addStep(twice, {"key", "F1", "sleep", "0.2"}, true);
+    addStep(twice, {"key", "F1", "sleep", "0.2"});
+    addStep(twice, drag({482, 32}, {500, 32}, {498, 32}));
+    addStep(twice, {"key", "ctrl+s", "sleep", "0.2"}, true);
+    addStep(twice, {"key", "ctrl+t", "sleep", "0.2"});
+    addStep(twice, {"mousemove", at(QPoint(520, 32)), "click", "1", "sleep", "0.2"});
+    addStep(twice, {"mousemove", at(QPoint(412, 61)), "click", "--repeat", "3", "--delay", "30",
+                    "5", "sleep", "0.2"});
+    addStep(twice, {"key", "Menu", "sleep", "0.1", "mousemove", at(QPoint(198, 72)), "click", "1",
+                    "sleep", "0.2"});
+    addStep(twice, drag({482, 32}, {485, 32}, {497, 32}));
+    addStep(twice, {"mousemove", at(QPoint(455, 32)), "mousedown", "1", "sleep", "0.4", "mouseup",
+                    "1", "sleep", "0.2"});
+    return {wheel, twice};
 }
 
 QStringList onScreen(XSession& x, const QStringList& words) {
@@ -231,6 +300,10 @@ struct Seen {
     QString error;
 };
 
+Seen failed(XSession& x) {
+    return {{}, {}, {}, x.error()};
+}
+
 // Waits until the program is idle and nothing changes any more: the state twice the same 600 ms
 // apart, and the window's pixels likewise.
 Seen settledState(XSession& x) {
@@ -263,9 +336,10 @@ Seen settledState(XSession& x) {
 bool launch(XSession& x, const QString& home) {
     x.setProgramVariable(QStringLiteral("HOME"), home);
     return x.startMaximised({}, screenSize) &&
-           x.xdotool(onScreen(x, {"mousemove", at(thumbAtStart), "mousedown", "1", "sleep", "0.1",
-                                  "mousemove", at(thumbAtStart + QPoint(thumbDrag, 0)), "sleep",
-                                  "0.1", "mouseup", "1", "sleep", "0.3"}));
+           x.xdotoolExactly(
+               onScreen(x, {"mousemove", at(thumbAtStart), "mousedown", "1", "sleep", "0.1",
+                            "mousemove", at(thumbAtStart + QPoint(thumbDrag, 0)), "sleep", "0.1",
+                            "mouseup", "1", "sleep", "0.3"}));
 }
 
 const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.4",
@@ -273,19 +347,23 @@ const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.
                           "sleep", "0.3",    "mousemove", "1900",   "1070"};
 
 // The storm played while the first run draws.
-Seen playDuringARun(const Storm& storm, const QString& folder, bool* fitted) {
+Seen playDuringARun(const Storm& storm, const QString& folder) {
     XSession x;
     if (!launch(x, folder))
-        return {{}, {}, {}, x.error()};
-    x.xdotool(onScreen(x, QStringList{"mousemove", at(startButton), "click", "1", "sleep", "0.3"} +
-                              storm.words));
-    // Whether the run was still drawing when the storm ended.
+        return failed(x);
+    if (!x.xdotoolExactly(
+            onScreen(x, QStringList{"mousemove", at(startButton), "click", "1", "sleep", "0.3"} +
+                            storm.words)))
+        return failed(x);
+    // The storm is held only if the run was still drawing when it ended.
     const auto state = x.programState();
-    *fitted = state && state->value(0) == "busy";
+    if (!state || state->value(0) != "busy")
+        return {{}, {}, {}, QStringLiteral("the run ended before the storm did")};
     const Seen done = settledState(x);
     if (!done.error.isEmpty())
         return done;
-    x.xdotool(closing);
+    if (!x.xdotoolExactly(closing))
+        return failed(x);
     return settledState(x);
 }
 
@@ -297,7 +375,7 @@ constexpr int openingTimeoutMs = 5000;
 // step waits until the window is open and has the focus, as the held input waits for it. Played
 // at once, a click could reach the window beneath before a slow program has opened the dialog
 // that would block it.
-void playAtTheIdleWindow(XSession& x, const Storm& storm) {
+bool playAtTheIdleWindow(XSession& x, const Storm& storm) {
     // The object names of the open windows, and whether one of them has the focus.
     const auto windowsIn = [](const QStringList& state) {
         QStringList windows;
@@ -315,7 +393,8 @@ void playAtTheIdleWindow(XSession& x, const Storm& storm) {
     qsizetype from = 0;
     for (const qsizetype end : storm.opening) {
         const QStringList before = windowsIn(x.programState().value_or(QStringList{}));
-        x.xdotool(onScreen(x, storm.words.mid(from, end - from)));
+        if (!x.xdotoolExactly(onScreen(x, storm.words.mid(from, end - from))))
+            return false;
         from = end;
         waitUntil(openingTimeoutMs, [&] {
             const QStringList state = x.programState().value_or(QStringList{});
@@ -325,29 +404,85 @@ void playAtTheIdleWindow(XSession& x, const Storm& storm) {
             return false;
         });
     }
-    x.xdotool(onScreen(x, storm.words.mid(from)));
+    return x.xdotoolExactly(onScreen(x, storm.words.mid(from)));
 }
 
-// The same run, then the storm at the idle window.
-Seen playAfterTheRun(const Storm& storm, const QString& folder) {
+// The same run, then the storm at the idle window; what was seen before the storm goes to
+// beforeTheStorm.
+Seen playAfterTheRun(const Storm& storm, const QString& folder, Seen* beforeTheStorm) {
     XSession x;
     if (!launch(x, folder))
-        return {{}, {}, {}, x.error()};
-    x.xdotool(onScreen(x, {"mousemove", at(startButton), "click", "1", "sleep", "0.3"}));
-    const Seen done = settledState(x);
-    if (!done.error.isEmpty())
-        return done;
-    playAtTheIdleWindow(x, storm);
-    x.xdotool(closing);
+        return failed(x);
+    if (!x.xdotoolExactly(
+            onScreen(x, {"mousemove", at(startButton), "click", "1", "sleep", "0.3"})))
+        return failed(x);
+    *beforeTheStorm = settledState(x);
+    if (!beforeTheStorm->error.isEmpty())
+        return *beforeTheStorm;
+    if (!playAtTheIdleWindow(x, storm) || !x.xdotoolExactly(closing))
+        return failed(x);
     return settledState(x);
 }
 
+// What differs between two settled states, in the state file and on the screen; screenshots of
+// a difference are kept under name, unless name is empty.
+QStringList differencesBetween(const Seen& one, const QString& oneName, const Seen& other,
+                               const QString& otherName, const QString& name = {}) {
+    QStringList differences;
+    for (const QString& line : one.state)
+        if (!other.state.contains(line) && !isWhereAWindowStands(line))
+            differences << oneName + QStringLiteral(" only: ") + line;
+    for (const QString& line : other.state)
+        if (!one.state.contains(line) && !isWhereAWindowStands(line))
+            differences << otherName + QStringLiteral(" only: ") + line;
+    // A window may stand elsewhere in the two plays: where it stands in either is left out.
+    const QList<QRect> others = one.otherWindows + other.otherWindows;
+    const QImage oneShot = without(one.shot, others);
+    const QImage otherShot = without(other.shot, others);
+    if (oneShot != otherShot && name.isEmpty()) {
+        differences << QStringLiteral("the screenshots differ");
+    } else if (oneShot != otherShot) {
+        QString file = name;
+        file.replace(' ', '-');
+        differences << QStringLiteral("the screenshots differ (kept as storm-%1-*.png)").arg(file);
+        QDir(QStringLiteral(SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
+        oneShot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-%2.png").arg(file, oneName));
+        otherShot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-%2.png").arg(file, otherName));
+    }
+    return differences;
+}
+
 QString script(const Storm& storm) {
-    return QStringLiteral("seed %1; in client-area points (@x,y), after the slowdown's thumb is "
+    return QStringLiteral("%1; in client-area points (@x,y), after the slowdown's thumb is "
                           "dragged %2 px right and Start is clicked:\nxdotool %3")
-        .arg(storm.seed)
+        .arg(storm.name)
         .arg(thumbDrag)
         .arg(storm.steps.join(QStringLiteral(" \\\n  ")));
+}
+
+// Plays a storm during a run and after it, and compares.
+void playAndCompare(const Storm& storm) {
+    // Qt Test cuts a long failure message short: the storm is printed whole if the row fails.
+    const struct ScriptOnFailure {
+        const Storm& storm;
+        ~ScriptOnFailure() {
+            if (QTest::currentTestFailed())
+                qInfo().noquote() << script(storm);
+        }
+    } scriptOnFailure{storm};
+    rowDeadline.setRemainingTime(rowTimeoutMs);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Seen held = playDuringARun(storm, folder.path());
+    QVERIFY2(held.error.isEmpty(), qPrintable(held.error));
+    Seen beforeTheStorm;
+    const Seen idle = playAfterTheRun(storm, folder.path(), &beforeTheStorm);
+    QVERIFY2(idle.error.isEmpty(), qPrintable(idle.error));
+    QStringList differences = differencesBetween(held, "during", idle, "after", storm.name);
+    // Were the storm lost or ignored in both plays, they would agree: it must show.
+    if (differencesBetween(beforeTheStorm, "run", idle, "after").isEmpty())
+        differences << QStringLiteral("the storm changed nothing");
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join('\n')));
 }
 
 } // namespace
@@ -364,37 +499,20 @@ class StormEndToEnd : public QObject {
 
     void inputDuringARunEndsAsAtTheIdleWindow() {
         QFETCH(int, seed);
-        const Storm storm = makeStorm(seed);
-        rowDeadline.setRemainingTime(rowTimeoutMs);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        bool fitted = false;
-        const Seen held = playDuringARun(storm, folder.path(), &fitted);
-        QVERIFY2(held.error.isEmpty(), qPrintable(held.error + '\n' + script(storm)));
-        const Seen idle = playAfterTheRun(storm, folder.path());
-        QVERIFY2(idle.error.isEmpty(), qPrintable(idle.error + '\n' + script(storm)));
-        if (!fitted)
-            qWarning("seed %d: the run ended before the storm did", seed);
-        QStringList differences;
-        for (const QString& line : held.state)
-            if (!idle.state.contains(line) && !isWhereAWindowStands(line))
-                differences << QStringLiteral("after a run only: ") + line;
-        for (const QString& line : idle.state)
-            if (!held.state.contains(line) && !isWhereAWindowStands(line))
-                differences << QStringLiteral("at the idle window only: ") + line;
-        // A window may stand elsewhere in the two plays: where it stands in either is left out.
-        const QList<QRect> others = held.otherWindows + idle.otherWindows;
-        const QImage heldShot = without(held.shot, others);
-        const QImage idleShot = without(idle.shot, others);
-        if (heldShot != idleShot) {
-            differences
-                << QStringLiteral("the screenshots differ (kept as storm-%1-*.png)").arg(seed);
-            QDir(QStringLiteral(SCREENSHOT_DIR)).mkpath(QStringLiteral("."));
-            heldShot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-during.png").arg(seed));
-            idleShot.save(QStringLiteral(SCREENSHOT_DIR "/storm-%1-after.png").arg(seed));
-        }
-        QVERIFY2(differences.isEmpty(),
-                 qPrintable(differences.join('\n') + QStringLiteral("\n") + script(storm)));
+        playAndCompare(makeStorm(seed));
+    }
+
+    void fixedStormsEndAsAtTheIdleWindow_data() {
+        QTest::addColumn<int>("index");
+        const QList<Storm> storms = fixedStorms();
+        QCOMPARE(storms.size(), fixedStormCount);
+        for (int i = 0; i < storms.size(); ++i)
+            QTest::newRow(qPrintable(storms[i].name)) << i;
+    }
+
+    void fixedStormsEndAsAtTheIdleWindow() {
+        QFETCH(int, index);
+        playAndCompare(fixedStorms().at(index));
     }
 };
 
@@ -416,6 +534,12 @@ int main(int argc, char* argv[]) {
         kept.push_back(arg.toLocal8Bit());
     for (QByteArray& arg : kept)
         args.push_back(arg.data());
+    // Qt Test's watchdog ends a test function, all its rows, after 300 s unless told otherwise
+    // (ctest tells it the suite's timeout): a long play by hand has as long as its rows may take.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(qint64(std::max(seedCount, fixedStormCount)) * rowTimeoutMs +
+                                   startUpMarginMs));
     QCoreApplication app(argc, argv);
     StormEndToEnd test;
     return QTest::qExec(&test, int(args.size()), args.data());

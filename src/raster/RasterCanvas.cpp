@@ -2,8 +2,8 @@
 
 #include "RasterCanvas.h"
 
-#include "systemColours.h"
 #include "colours.h"
+#include "systemColours.h"
 
 #include <QPen>
 #include <algorithm>
@@ -71,10 +71,36 @@ void RasterCanvas::drawLine(float x1, float y1, float x2, float y2, std::optiona
     const double scale = pixelsPerUnit();
     const QPointF from(x1 * scale, y1 * scale);
     const QPointF to(x2 * scale, y2 * scale);
-    preparePen(colour);
-    painter_->drawLine(from, to);
+    if (!fillStraightLine(from, to, colour)) {
+        preparePen(colour);
+        painter_->drawLine(from, to);
+    }
     painted(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
             std::max(from.y(), to.y()));
+}
+
+bool RasterCanvas::fillStraightLine(QPointF from, QPointF to, std::optional<Colour> colour) {
+    // At a fractional ratio (1.5) Qt's aliased pen covers one or two device rows by where a line
+    // falls, so the chart's grid lines differ in weight. Such a line is given round(width x ratio)
+    // rows (at least one), centred where Qt centres it, its square caps as long as Qt's.
+    const double ratio = image_.devicePixelRatio();
+    const bool horizontal = from.y() == to.y();
+    if (ratio == std::floor(ratio) || (!horizontal && from.x() != to.x()))
+        return false;
+    const double width = penWidth_ * ratio;
+    const long thickness = std::max(1L, std::lround(width));
+    // Along the line: its ends and square caps; across: thickness rows about its middle.
+    const double along0 = (horizontal ? std::min(from.x(), to.x()) : std::min(from.y(), to.y()));
+    const double along1 = (horizontal ? std::max(from.x(), to.x()) : std::max(from.y(), to.y()));
+    const long start = std::lround(along0 * ratio - width / 2);
+    const long end = std::max(start + 1, std::lround(along1 * ratio + width / 2));
+    const long across = std::lround((horizontal ? from.y() : from.x()) * ratio - thickness / 2.0);
+    const QRectF device = horizontal ? QRectF(start, across, end - start, thickness)
+                                     : QRectF(across, start, thickness, end - start);
+    // The painter draws in the program's pixels; these edges lie on device pixels' edges.
+    painter_->fillRect(QRectF(device.topLeft() / ratio, device.size() / ratio),
+                       resolveColour(colour.value_or(foreground_)));
+    return true;
 }
 
 void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colour> colour) {

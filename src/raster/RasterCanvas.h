@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "DirtyTiles.h"
 #include "Canvas.h"
+#include "DirtyTiles.h"
 #include "colours.h"
 
 #include <QImage>
@@ -61,6 +61,9 @@ class RasterCanvas final : public Canvas {
 
   private:
     void preparePen(std::optional<Colour> colour);
+    // A horizontal or vertical line at a device pixel ratio that is no whole number, filled on
+    // whole device pixels; false for any other line.
+    bool fillStraightLine(QPointF from, QPointF to, std::optional<Colour> colour);
     // Keeps the pixels a primitive within these bounds may have touched, and tells the listener
     // when it is due.
     void painted(double left, double top, double right, double bottom);

@@ -48,9 +48,13 @@ QString halfText() {
 }
 
 double textToNumber(const QString& text) {
+    return textAsNumber(text).value_or(0.0);
+}
+
+std::optional<double> textAsNumber(const QString& text) {
     bool ok = false;
     const double value = numberLocale().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
-        return 0.0;
+        return std::nullopt;
     return value;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Settings and intermediate results live as text in text boxes. Every writer and reader goes
 // through these, with the locale in force (QLocale's default, which follows the system).
@@ -17,3 +18,5 @@ QString halfText();
 // The locale's reading of a text. A text that is not a number, or reads as infinite or NaN,
 // gives 0.
 double textToNumber(const QString& text);
+// The same reading, none where textToNumber gives 0 for a text that is no (finite) number.
+std::optional<double> textAsNumber(const QString& text);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RasterCanvas.h"
-#include "systemColours.h"
 #include "colours.h"
+#include "systemColours.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -317,6 +317,66 @@ class RasterCanvasTest : public QObject {
         for (const QPoint& p : paintedPixels(canvas))
             colours << canvas.image().pixel(p);
         QCOMPARE(colours, (QSet<QRgb>{opaque(red), opaque(blue), opaque(green)}));
+    }
+
+    // At a fractional ratio every level or upright line of a width has the same weight wherever
+    // it falls (Qt's pen gives 1.5 one row here and two there), its middle where Qt puts it.
+    void straightLinesWeighTheSameWhereverTheyFall_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<int>("rows"); // device rows across each line
+        QTest::newRow("1.5, width 1") << qreal(1.5) << 1 << 2;
+        QTest::newRow("1.25, width 1") << qreal(1.25) << 1 << 1;
+        QTest::newRow("1.75, width 1") << qreal(1.75) << 1 << 2;
+        QTest::newRow("2.5, width 1") << qreal(2.5) << 1 << 3;
+        QTest::newRow("1.5, width 3") << qreal(1.5) << 3 << 5;
+    }
+
+    void straightLinesWeighTheSameWhereverTheyFall() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, penWidth);
+        QFETCH(int, rows);
+        RasterCanvas canvas(QSize(120, 120), unpainted, ratio);
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(static_cast<std::int16_t>(penWidth));
+        // The chart's grid rows among them (70, 112, 155, 197 less 60).
+        const QList<int> at{10, 17, 23, 33, 52, 95, 103};
+        for (const int y : at)
+            canvas.drawLine(20, float(y), 60, float(y), red);
+        for (const int x : at)
+            canvas.drawLine(float(x), 70, float(x), 110, blue);
+        const auto runs = [&](auto colourAt, int length, Colour colour) {
+            QList<QPair<int, int>> found; // first device pixel, count
+            for (int i = 0; i < length; ++i) {
+                if (colourAt(i) != opaque(colour))
+                    continue;
+                if (!found.isEmpty() && found.last().first + found.last().second == i)
+                    ++found.last().second;
+                else
+                    found.append({i, 1});
+            }
+            return found;
+        };
+        const QImage& image = canvas.image();
+        const auto across =
+            runs([&](int y) { return image.pixel(int(40 * ratio), y); }, image.height(), red);
+        const auto upright =
+            runs([&](int x) { return image.pixel(x, int(90 * ratio)); }, image.width(), blue);
+        QCOMPARE(across.size(), at.size());
+        QCOMPARE(upright.size(), at.size());
+        for (int i = 0; i < at.size(); ++i)
+            for (const auto& [first, count] : {across[i], upright[i]}) {
+                const QString seen =
+                    QStringLiteral("line at %1: %2 rows from %3").arg(at[i]).arg(count).arg(first);
+                QVERIFY2(count == rows, qPrintable(seen));
+                QVERIFY2(qAbs(first + count / 2.0 - at[i] * ratio) <= 0.5, qPrintable(seen));
+            }
+        // Along the line, the square caps reach half the pen's width beyond both ends.
+        const auto along =
+            runs([&](int x) { return image.pixel(x, across[0].first); }, image.width(), red);
+        QCOMPARE(along.size(), 1);
+        QVERIFY(qAbs(along[0].first - (20 - penWidth / 2.0) * ratio) <= 0.5);
+        QVERIFY(qAbs(along[0].second - (40 + penWidth) * ratio) <= 1);
     }
 
     void theListenerHearsOfTheFirstPrimitiveThenOfEvery32nd() {

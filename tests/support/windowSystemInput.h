@@ -2,19 +2,13 @@
 
 #pragma once
 
+#include "window/qtInputEntry.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-
-QT_BEGIN_NAMESPACE
-// Qt's entry for input from the window system, which Qt Test's own mouse functions use: the
-// event goes through Qt as a real one does (double clicks, popups, modal dialogs).
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
 
 // A user's mouse and keyboard as an X server delivers them: a press goes to the popup that grabs
 // the pointer or else to the window under the pointer, and the moves and the release after it

@@ -10,13 +10,16 @@
 #include "colours.h"
 #include "controlNames.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cstring>
 #include <optional>
@@ -107,8 +110,9 @@ const ControlDesign controlDesigns[] = {
 
     // Captions of the diagrams, shown by the first run.
     // The chart's title and axis caption sit above its top line, the ratio 3 at y 70: the title
-    // box ends at the foot of its letters, the axis caption above the label "3".
-    {Kind::Caption, ctl::nDispersion, nullptr, "Disperze", 8880, 720, 1215, 330, captionBox},
+    // box ends at the foot of its letters a pixel above the line, which a zoomed window draws
+    // from half a pixel above its row; the axis caption above the label "3".
+    {Kind::Caption, ctl::nDispersion, nullptr, "Disperze", 8880, 705, 1215, 330, captionBox},
     {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 675, 615, 255,
      {uiFont, grey, Qt::AlignLeft, false, false}},
     {Kind::Caption, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
@@ -181,11 +185,38 @@ class AxisCaptionBox final : public QLabel {
     }
 };
 
+// Qt clips a frame's caption to a label as high as its font's line, and from zoom 2 on the tail
+// of the "y" of "Počet zlomů trasy" reaches a pixel below that line. The label is given two
+// pixels more below; the text and the frame stay where they were.
+class FrameCaptionRoom final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel)
+            return rect.adjusted(0, 0, 0, 2);
+        return rect;
+    }
+};
+
 QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     const QString text = QString::fromUtf8(design.text);
     switch (design.kind) {
-    case Kind::Frame:
-        return new QGroupBox(text, parent);
+    case Kind::Frame: {
+        auto* frame = new QGroupBox(text, parent);
+        // One style for the window's frames, owned by the window.
+        auto* style = parent->findChild<FrameCaptionRoom*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!style) {
+            // A copy of the application's style (the classic look's); without one the proxy
+            // would take the desktop's default.
+            style = new FrameCaptionRoom(QStyleFactory::create(QApplication::style()->name()));
+            style->setParent(parent);
+        }
+        frame->setStyle(style);
+        return frame;
+    }
     case Kind::Option:
         return new QRadioButton(text, parent);
     case Kind::TextBox:
@@ -259,7 +290,10 @@ void applyBackground(QWidget& widget, const ControlDesign& design) {
         palette.setColor(QPalette::Button, colour);
     }
     widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+    // An option on its frame's own grey paints no background: its rectangle reaches up into the
+    // frame's caption, and filled it cut the tail of the "y" of "Počet zlomů trasy" over "2".
+    const bool onFramesGrey = design.kind == Kind::Option && *design.look.background == grey;
+    widget.setAutoFillBackground(!onFramesGrey);
 }
 
 // Every control in the order it is made and reached by Tab: each frame followed by its options.

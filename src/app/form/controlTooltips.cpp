@@ -30,8 +30,10 @@ const Tip tips[] = {
      "Zpomalení: pauza po každém koridoru, od 0,1 ms (vlevo) do 0,5 s (vpravo). Šipka posune "
      "o 1 ze 4000 kroků; dál táhněte jezdcem, nebo stiskněte Home (nejrychleji) či End "
      "(nejpomaleji)."},
-    {ctl::cmdStart, "Spustí jeden běh (také klávesa Page Down). Během běhu ho Esc zastaví a P "
-                    "pozastaví; další P v něm pokračuje."},
+    {ctl::cmdStart,
+     "Spustí jeden běh (také klávesa Page Down nebo F5, z kteréhokoli okna programu; "
+     "Shift+F5 běh po krocích). Během běhu ho Esc zastaví a P (také B, tečka nebo "
+     "Page Down) pozastaví; další P (nebo Page Up) v něm pokračuje."},
     {ctl::cmdKonec, "Ukončí program. Nic se neukládá."},
 };
 

@@ -2,8 +2,8 @@
 
 #include "aboutBox.h"
 
-#include "window/windowTitle.h"
 #include "lumiweaveVersion.h"
+#include "window/windowTitle.h"
 
 #include <QMessageBox>
 #include <QtGlobal>
@@ -27,5 +27,8 @@ void showAbout(QWidget& window) {
     box->setTextFormat(Qt::RichText);
     box->setTextInteractionFlags(Qt::TextBrowserInteraction);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // A window to read, not a question: it blocks nothing, so a remote's keys start a run from
+    // it as from every window of the program.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }

@@ -29,17 +29,22 @@ QString csvField(const QString& text, QChar separator) {
 } // namespace
 
 QStringList runColumnHeadings() {
-    return {QStringLiteral("Běh"),       QStringLiteral("Zlomy"), QStringLiteral("Tras v koridoru"),
-            QStringLiteral("Světlo"),    QStringLiteral("Poměr"), QStringLiteral("Výslednice (px)"),
-            QStringLiteral("Trvání (s)")};
+    return {QStringLiteral("Běh"),
+            QStringLiteral("Zlomy"),
+            QStringLiteral("Tras v koridoru"),
+            QStringLiteral("Světlo"),
+            QStringLiteral("Poměr"),
+            QStringLiteral("Výslednice (px)"),
+            QStringLiteral("Relativní pravděpodobnost"),
+            QStringLiteral("Doba kreslení (s)")};
 }
 
 QStringList runCells(const FinishedRun& run) {
     const QLocale locale = numbersLocale();
-    return {QString::number(run.number),         QString::number(run.kinks),
-            QString::number(run.paths),          lightForReading(run.frequencyText),
-            ratioForReading(run.ratio),          locale.toString(run.resultantLength, 'f', 1),
-            locale.toString(run.seconds, 'f', 1)};
+    return {QString::number(run.number),      QString::number(run.kinks),
+            QString::number(run.paths),       lightForReading(run.frequencyText),
+            ratioForReading(run.ratio),       locale.toString(run.resultantLength, 'f', 1),
+            probabilityForReading(run.ratio), locale.toString(run.seconds, 'f', 1)};
 }
 
 QVariant runSortKey(const FinishedRun& run, int column) {
@@ -56,6 +61,8 @@ QVariant runSortKey(const FinishedRun& run, int column) {
         return run.ratio.value_or(std::numeric_limits<double>::max());
     case ResultantColumn:
         return run.resultantLength;
+    case ProbabilityColumn: // the reverse of the ratio's order; none sorts first
+        return run.ratio ? 1 / (*run.ratio * *run.ratio) : -1.0;
     case DurationColumn:
         return run.seconds;
     default:

@@ -15,11 +15,12 @@ struct FinishedRun {
     QString frequencyText;       // "1", the text of 0.5, or a factor the user typed
     std::optional<double> ratio; // none: "nedefinováno"
     double resultantLength = 0;  // of the global resultant, in pixels
-    double seconds = 0;          // from Start to the end, pauses included
+    double seconds = 0;          // drawing, from Start to the end without the pauses
 };
 
 // The table's columns, their headings, and a run's cells as the locale writes them; the ratio
-// as everywhere else in the lesson (ratioForReading).
+// and its relative probability as everywhere else in the lesson (ratioForReading,
+// probabilityForReading).
 enum RunColumn {
     NumberColumn,
     KinksColumn,
@@ -27,6 +28,7 @@ enum RunColumn {
     LightColumn,
     RatioColumn,
     ResultantColumn,
+    ProbabilityColumn,
     DurationColumn,
     RunColumnCount
 };

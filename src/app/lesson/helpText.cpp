@@ -41,7 +41,8 @@ globálního vektoru. Značka stojí ve výšce L0/L, nejméně 1: když všechn
 je L stejně dlouhá jako L0 a značka leží na 1; čím víc se šipky ruší, tím je L kratší a značka
 výš (2 znamená poloviční výslednou šipku). Vodorovné čáry grafu leží na hodnotách 1; 1,5; 2;
 2,5 a 3, popsané jsou čáry 1, 2 a 3. Značky dřívějších běhů zůstávají, takže lze porovnávat.
-Když na značku najedete myší, ukáže se číslo běhu, jeho nastavení a poměr. Čísla dostávají jen
+Když na značku najedete myší, ukáže se číslo běhu, jeho nastavení, poměr a relativní
+pravděpodobnost 1/poměr² (druhá mocnina výsledné šipky, přímá trasa má 1). Čísla dostávají jen
 dokončené běhy; běh zastavený klávesou Esc se nepočítá.</li>
 </ul>
 
@@ -52,7 +53,9 @@ dokončené běhy; běh zastavený klávesou Esc se nepočítá.</li>
 <li><b>Počet zlomů trasy</b>: 0 až 8 zlomů každé trasy.</li>
 <li><b>Kmitočet</b>: „Red“ (červené) nebo „Blue“ (modré) světlo; volba nakreslí náhled
 vlny. Do políčka s číslem lze napsat jiný kmitočet: změní šipky v koridorech, globální řetězec
-se pak nekreslí.</li>
+se pak nekreslí. Text, který není číslo, políčko ukáže červeně a jeho bublina řekne, co s ním běh
+udělá (počítá s nulou, nenakreslí vlnu ani značku). Po běhu spuštěném z políčka přejde fokus
+na Start, takže pozdě stisknuté P se do políčka nenapíše.</li>
 <li><b>Posuvník</b>: zpomalení, pauza po každém koridoru od 0,1 ms (vlevo) do 0,5 s
 (vpravo). Šipka ho posune o 1 ze 4000 kroků; dál ho posunete tažením jezdce nebo klávesami Home
 a End, když má posuvník fokus.</li>
@@ -69,9 +72,14 @@ vším, co k ní běh dělá (její úsečky, její šipku v řetězci koridoru 
 poslední trase koridoru jeho sloupec), a běh se zase zastaví. Byl-li běh pozastaven uprostřed
 trasy, první krok ji dokončí. Nakreslená trasa, její dvě šipky (na konci řetězce koridoru a na
 konci globálního řetězce, zvětšené a v kroužku) a sloupec koridoru se zvýrazní fialově a vedle
-se ukáže rámeček s čísly: koridor a trasa, délka trasy v bodech a ve vlnových délkách, směr
-šipky ve stupních, délka výslednice koridoru a globální výslednice zatím a poměr, kdyby běh
-skončil teď. Zvýraznění ani rámeček nejsou součástí obrázku. „Běh po krocích“ v nabídce
+se ukáže rámeček s čísly: koridor a trasa, délka trasy v bodech, fáze šipky ve vlnových délkách
+a v otáčkách, směr šipky ve stupních, délka výslednice koridoru a globální výslednice zatím
+a poměr, kdyby běh skončil teď. Fáze se počítá z délky trasy zvětšené o 10 bodů a každá vlnová
+délka otočí šipku o jednu otáčku po směru hodinových ručiček, proto jsou otáčky záporné. Směr
+šipky se měří jako školním úhloměrem, proti směru hodinových ručiček od přímého směru ze zdroje
+do detektoru: je to počet otáček krát 360° bez celých otáček. Není-li kmitočet číslo, je-li 0
+nebo tak velký, že fáze přeteče do nekonečna, rámeček řekne slovy, co běh udělal. Zvýraznění
+ani rámeček nejsou součástí obrázku. „Běh po krocích“ v nabídce
 (<b>Shift+Page Down</b>) spustí běh, který čeká před první trasou. <b>P</b> nechá běh pokračovat
 bez zastavování, <b>Esc</b> ho zastaví. Krokovaný běh skončí se stejným obrázkem, značkou
 a poměrem jako tentýž běh bez krokování.</p>
@@ -79,10 +87,11 @@ a poměrem jako tentýž běh bez krokování.</p>
 <h2>Tabulka běhů</h2>
 <p><b>Ctrl+T</b> nebo „Tabulka běhů“ v nabídce otevře okno se všemi dokončenými běhy hodiny:
 číslo běhu, zlomy, trasy v koridoru, světlo, poměr (nebo „nedefinováno“), délka výsledné šipky
-v bodech a doba běhu. Tabulka se doplňuje, jak běhy končí, a Nová hodina ji vyprázdní. Klepnutím
+v bodech, relativní pravděpodobnost 1/poměr² (druhá mocnina výsledné šipky: 8 zlomů v modrém
+světle s poměrem 2,93 dá 0,12) a doba kreslení bez pauz a čekání na kroky. Tabulka se doplňuje, jak běhy končí, a Nová hodina ji vyprázdní. Klepnutím
 na záhlaví sloupce se podle něj seřadí. V tabulce <b>Ctrl+A</b> vybere všechny řádky,
-<b>Ctrl+C</b> zkopíruje vybrané řádky (bez výběru všechny) jako text oddělený tabulátory, který
-tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> nebo „Uložit jako CSV…“ v její nabídce
+<b>Ctrl+C</b> zkopíruje záhlaví a vybrané řádky (bez výběru všechny) jako text oddělený
+tabulátory, který tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> nebo „Uložit jako CSV…“ v její nabídce
 (pravé tlačítko) uloží soubor CSV: v češtině s desetinnou čárkou a středníky, v angličtině
 s tečkou a čárkami.</p>
 
@@ -91,10 +100,14 @@ s tečkou a čárkami.</p>
 <tr><td><b>Mezerník</b>, <b>Enter</b></td><td>stiskne tlačítko s fokusem (po spuštění je to
 Start)</td></tr>
 <tr><td><b>Page Down</b></td><td>spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
-prezentačního ovladače); v pozastaveném běhu nakreslí další trasu (krok), jinak během běhu
-nedělá nic</td></tr>
-<tr><td><b>P</b>, <b>Pause</b></td><td>pozastaví běh (na kresbě svítí „Pozastaveno“); další
-stisk v něm pokračuje</td></tr>
+prezentačního ovladače); běžící běh pozastaví, v pozastaveném nakreslí další trasu (krok)</td></tr>
+<tr><td><b>Page Up</b></td><td>pozastavený běh nechá pokračovat (tlačítko „zpět“ ovladače);
+jinak během běhu nedělá nic</td></tr>
+<tr><td><b>P</b>, <b>Pause</b>, <b>B</b>, <b>.</b></td><td>pozastaví běh (na kresbě svítí
+„Pozastaveno“); další stisk v něm pokračuje. B a tečka (tlačítko „černá obrazovka“ ovladače) se
+v poli kmitočtu píší jako text</td></tr>
+<tr><td><b>F5</b>, <b>Shift+F5</b></td><td>spustí běh jako Start, resp. běh po krocích (ovladač
+tak „spouští prezentaci“); během běhu nedělají nic</td></tr>
 <tr><td><b>Esc</b></td><td>zastaví běh; co je nakresleno, zůstane</td></tr>
 <tr><td><b>šipka vpravo</b></td><td>v pozastaveném běhu nakreslí další trasu (krok), jako
 Page Down</td></tr>
@@ -107,6 +120,9 @@ BMP, končí-li název .jpg nebo .bmp</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
 zůstane</td></tr>
 <tr><td><b>F1</b></td><td>tato nápověda</td></tr>
+<tr><td colspan="2">Page Down, Page Up, B, tečka, F5, Shift+F5 a Esc platí v každém okně programu
+(hlavní okno, tabulka běhů, nápověda, O programu), celou hodinu tak lze vést prezentačním
+ovladačem; v otevřeném dialogu (uložení obrázku) patří klávesy jen jemu.</td></tr>
 <tr><td><b>Klávesa nabídky</b></td><td>otevře nabídku jako pravé tlačítko myši</td></tr>
 <tr><td><b>Tab</b></td><td>přesune fokus na další ovládací prvek</td></tr>
 </table>

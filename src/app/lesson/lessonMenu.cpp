@@ -24,35 +24,41 @@ class LessonMenu final : public QObject {
     explicit LessonMenu(Window& window) : QObject(&window), window_(window) {
         menu_ = new QMenu(&window);
         menu_->setObjectName(QStringLiteral("lessonMenu"));
-        // PageDown, a presenter remote's "next", starts a run as Start does; during a run the
-        // window drops it, so that it never starts one afterwards.
-        lessonEntry(QStringLiteral("startRun"), QStringLiteral("Spustit běh"), Qt::Key_PageDown,
-                    [this] { window_.startRun(); });
+        // PageDown, a presenter remote's "next", and F5, its "start the presentation", start a
+        // run as Start does, from every window of the program; during a run the window takes
+        // them, so that they never start one afterwards.
+        lessonEntry(
+            QStringLiteral("startRun"), QStringLiteral("Spustit běh"),
+            {Qt::Key_PageDown, Qt::Key_F5}, [this] { window_.startRun(); }, DuringPause::Not,
+            Qt::ApplicationShortcut);
         // The run's keys belong to the window; the menu names them.
-        pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), Qt::Key_P);
-        stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), Qt::Key_Escape);
-        step_ = entry(QStringLiteral("nextPath"), QStringLiteral("Další trasa"), Qt::Key_PageDown);
+        pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), pauseKeys);
+        stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), {Qt::Key_Escape});
+        step_ = entry(QStringLiteral("nextPath"), QStringLiteral("Další trasa"),
+                      {Qt::Key_PageDown, Qt::Key_Right});
         connect(pause_, &QAction::triggered, this, [this] { window_.togglePause(); });
         connect(stop_, &QAction::triggered, this, [this] { window_.stopRun(); });
         connect(step_, &QAction::triggered, this, [this] { window_.stepRun(); });
-        lessonEntry(QStringLiteral("steppedRun"), QStringLiteral("Běh po krocích"),
-                    QKeySequence(Qt::SHIFT | Qt::Key_PageDown),
-                    [this] { window_.startSteppedRun(); });
+        lessonEntry(
+            QStringLiteral("steppedRun"), QStringLiteral("Běh po krocích"),
+            {QKeySequence(Qt::SHIFT | Qt::Key_PageDown), QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+            [this] { window_.startSteppedRun(); }, DuringPause::Not, Qt::ApplicationShortcut);
         menu_->addSeparator();
         lessonEntry(
-            QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"), QKeySequence::Save,
-            [this] { askAndSavePicture(window_); }, DuringPause::Too);
+            QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"),
+            {QKeySequence(QKeySequence::Save)}, [this] { askAndSavePicture(window_); },
+            DuringPause::Too);
         lessonEntry(
-            QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"), QKeySequence::Copy,
-            [this] { copyPicture(window_); }, DuringPause::Too);
+            QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"),
+            {QKeySequence(QKeySequence::Copy)}, [this] { copyPicture(window_); }, DuringPause::Too);
         menu_->addSeparator();
-        lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"), QKeySequence::New,
-                    [this] { startNewLesson(window_); });
+        lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"),
+                    {QKeySequence(QKeySequence::New)}, [this] { startNewLesson(window_); });
         lessonEntry(QStringLiteral("runTable"), QStringLiteral("Tabulka běhů"),
-                    QKeySequence(Qt::CTRL | Qt::Key_T), [this] { showRunTable(window_); });
+                    {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { showRunTable(window_); });
         menu_->addSeparator();
-        lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"), QKeySequence::HelpContents,
-                    [this] { showHelp(window_); });
+        lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"),
+                    {QKeySequence(QKeySequence::HelpContents)}, [this] { showHelp(window_); });
         lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
                     [this] { showAbout(window_); });
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
@@ -79,15 +85,24 @@ class LessonMenu final : public QObject {
     }
 
   private:
-    // The key is shown beside the text; the menu itself registers no shortcut.
-    static QString withKey(const QString& text, const QKeySequence& key) {
-        if (key.isEmpty())
+    using Keys = QList<QKeySequence>;
+    // P pauses and continues, as do PageDown (pausing) and PageUp (continuing), and a remote's
+    // "black screen" key, B or ".".
+    inline static const Keys pauseKeys{Qt::Key_P, Qt::Key_PageDown, Qt::Key_B, Qt::Key_Period};
+    inline static const Keys goOnKeys{Qt::Key_P, Qt::Key_PageUp, Qt::Key_B, Qt::Key_Period};
+
+    // The keys are shown beside the text; the menu itself registers no shortcut.
+    static QString withKey(const QString& text, const Keys& keys) {
+        QStringList names;
+        for (const QKeySequence& key : keys)
+            names << key.toString(QKeySequence::NativeText);
+        if (names.isEmpty())
             return text;
-        return text + u'\t' + key.toString(QKeySequence::NativeText);
+        return text + u'\t' + names.join(QStringLiteral(", "));
     }
 
-    QAction* entry(const QString& name, const QString& text, const QKeySequence& key) {
-        QAction* action = menu_->addAction(withKey(text, key));
+    QAction* entry(const QString& name, const QString& text, const Keys& keys) {
+        QAction* action = menu_->addAction(withKey(text, keys));
         action->setObjectName(name);
         return action;
     }
@@ -102,31 +117,36 @@ class LessonMenu final : public QObject {
         return !window_.runInProgress() || (duringPause == DuringPause::Too && window_.runPaused());
     }
 
-    // An entry for between runs (some also for a pause), with its key in the window, menu or not.
-    void lessonEntry(const QString& name, const QString& text, const QKeySequence& key,
+    // An entry for between runs (some also for a pause), with its keys in the window, menu or not
+    // (or in every window of the program).
+    void lessonEntry(const QString& name, const QString& text, const Keys& keys,
                      const std::function<void()>& command,
-                     DuringPause duringPause = DuringPause::Not) {
+                     DuringPause duringPause = DuringPause::Not,
+                     Qt::ShortcutContext context = Qt::WindowShortcut) {
         const auto guarded = [this, command, duringPause] {
             // The others do not belong in a run: the menu shows them disabled then, and a key
             // made during a run is held and reaches here after it.
             if (allowed(duringPause))
                 command();
         };
-        QAction* action = entry(name, text, key);
+        QAction* action = entry(name, text, keys);
         connect(action, &QAction::triggered, this, guarded);
         lessonEntries_.push_back({action, duringPause});
-        if (!key.isEmpty()) {
+        for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, &window_);
-            shortcut->setObjectName(name + QStringLiteral("Key"));
+            // The first key's shortcut keeps the entry's name; the others are numbered.
+            const int index = int(&key - keys.data());
+            shortcut->setObjectName(name + QStringLiteral("Key") +
+                                    (index ? QString::number(index + 1) : QString()));
+            shortcut->setContext(context);
             connect(shortcut, &QShortcut::activated, this, guarded);
         }
     }
 
     void showState() {
         const bool running = window_.runInProgress();
-        pause_->setText(withKey(window_.runPaused() ? QStringLiteral("Pokračovat")
-                                                    : QStringLiteral("Pozastavit"),
-                                Qt::Key_P));
+        pause_->setText(window_.runPaused() ? withKey(QStringLiteral("Pokračovat"), goOnKeys)
+                                            : withKey(QStringLiteral("Pozastavit"), pauseKeys));
         pause_->setEnabled(running);
         stop_->setEnabled(running);
         step_->setEnabled(running && window_.runPaused());

@@ -56,11 +56,12 @@ FinishedRun finishedRun(int run, const Controls& controls, const RunOutcome& out
 
 QString describeRun(const MarkerRecord& record) {
     // One pass over the pattern: a typed frequency text may itself hold "%5".
-    return QStringLiteral("Běh %1: %2, %3, %4, poměr %5")
+    const double ratio = textToNumber(record.ratioText);
+    return QStringLiteral("Běh %1: %2, %3, %4, poměr %5, relativní pravděpodobnost %6")
         .arg(QString::number(record.run), counted(record.kinks, "zlom", "zlomy", "zlomů"),
              counted(record.paths, "trasa", "trasy", "tras"),
              lightForReading(record.frequencyText, QStringLiteral("světlo")),
-             ratioForReading(textToNumber(record.ratioText)));
+             ratioForReading(ratio), probabilityForReading(ratio));
 }
 
 double markerReach(const DispersionMarker& marker) {

@@ -32,7 +32,7 @@ std::optional<MarkerRecord> finishedRunRecord(int run, const Controls& controls)
 FinishedRun finishedRun(int run, const Controls& controls, const RunOutcome& outcome,
                         std::chrono::nanoseconds duration);
 
-// "Běh 3: 8 zlomů, 100 tras, modré světlo, poměr 2,92".
+// "Běh 3: 8 zlomů, 100 tras, modré světlo, poměr 2,92, relativní pravděpodobnost 0,12".
 QString describeRun(const MarkerRecord& record);
 
 // How far from its centre a marker answers the pointer.

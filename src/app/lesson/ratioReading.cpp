@@ -18,3 +18,11 @@ QString ratioForReading(std::optional<double> ratio) {
     }
     return locale.toString(*ratio, 'g', 3);
 }
+
+QString probabilityForReading(std::optional<double> ratio) {
+    if (!ratio)
+        return ratioForReading(ratio);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(1 / (*ratio * *ratio), 'f', 2);
+}

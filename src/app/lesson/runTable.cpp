@@ -3,6 +3,7 @@
 #include "runTable.h"
 
 #include "window/Window.h"
+#include "lesson/fileDialogs.h"
 #include "lesson/finishedRuns.h"
 #include "lesson/savedFile.h"
 
@@ -10,7 +11,6 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -96,7 +96,7 @@ class RunTable final : public QWidget {
         layout->addWidget(view_);
         window_.whenLessonChanges([this] { refresh(); });
         refresh();
-        resize(640, 300);
+        resize(760, 300);
     }
 
   private:
@@ -134,9 +134,12 @@ class RunTable final : public QWidget {
         return rows;
     }
 
+    // With the headings, as the CSV has them: a spreadsheet takes the first row for them.
     void copyRows() {
         const bool anySelected = view_->selectionModel()->hasSelection();
-        QGuiApplication::clipboard()->setText(tabSeparated(shownRows(anySelected)));
+        QList<QStringList> rows{runColumnHeadings()};
+        rows << shownRows(anySelected);
+        QGuiApplication::clipboard()->setText(tabSeparated(rows));
     }
 
     void showMenu(QPoint at) {
@@ -158,35 +161,29 @@ class RunTable final : public QWidget {
         QList<QStringList> rows{runColumnHeadings()};
         rows << shownRows(false);
         const QString text = csvText(rows);
-        auto* dialog = new QFileDialog(this, csvTitle);
-        dialog->setObjectName(QStringLiteral("csvDialog"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setNameFilter(QStringLiteral("Tabulka CSV (*.csv)"));
-        dialog->setDefaultSuffix(QStringLiteral("csv"));
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
-        dialog->setDirectory(folder);
-        dialog->selectFile(
+        const QString suggested = QDir(folder).filePath(
             QStringLiteral("lumiweave-behy-%1.csv")
                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
-        connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString& path) {
-            const QString failure = writeCsv(text, path);
-            if (failure.isEmpty())
-                return;
-            auto* box =
-                new QMessageBox(QMessageBox::Warning, csvTitle,
-                                QStringLiteral("Tabulku se nepodařilo uložit do souboru\n%1")
-                                    .arg(QDir::toNativeSeparators(path)),
-                                QMessageBox::Ok, this);
-            box->setObjectName(QStringLiteral("csvSaveError"));
-            box->setInformativeText(failure);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        });
-        dialog->open();
+        askForFileToSave(*this,
+                         {csvTitle, QStringLiteral("csvDialog"),
+                          QStringLiteral("Tabulka CSV (*.csv)"), QStringLiteral("csv"), suggested},
+                         [this, text](const QString& path) {
+                             const QString failure = writeCsv(text, path);
+                             if (failure.isEmpty())
+                                 return;
+                             auto* box = new QMessageBox(
+                                 QMessageBox::Warning, csvTitle,
+                                 QStringLiteral("Tabulku se nepodařilo uložit do souboru\n%1")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Ok, this);
+                             box->setObjectName(QStringLiteral("csvSaveError"));
+                             box->setInformativeText(failure);
+                             box->setAttribute(Qt::WA_DeleteOnClose);
+                             box->open();
+                         });
     }
 
     Window& window_;

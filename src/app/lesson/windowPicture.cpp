@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "windowPicture.h"
+#include "lesson/fileDialogs.h"
 
 #include "window/Window.h"
 #include "form/controlDesigns.h"
@@ -9,7 +10,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -107,30 +107,15 @@ QString writePicture(const QImage& image, const PictureFile& file) {
 void askAndSavePicture(Window& window) {
     const QDateTime now = QDateTime::currentDateTime();
     const QImage picture = windowPicture(window);
-    auto* dialog = new QFileDialog(&window, saveTitle);
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(nameFilter());
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    // Qt's own dialog speaks English unless its translations are installed.
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Uložit"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Zrušit"));
-    const QString suggested = suggestedPicturePath(now);
-    dialog->setDirectory(QFileInfo(suggested).absolutePath());
-    dialog->selectFile(QFileInfo(suggested).fileName());
-    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
+    askForFileToSave(window,
+                     {saveTitle, QStringLiteral("saveDialog"), nameFilter(), QStringLiteral("png"),
+                      suggestedPicturePath(now)},
                      [&window, picture](const QString& path) {
                          const PictureFile file = pictureFileFor(path);
                          const QString failure = writePicture(picture, file);
                          if (!failure.isEmpty())
                              showSaveError(window, file.path, failure);
                      });
-    dialog->open();
 }
 
 void copyPicture(Window& window) {

@@ -3,6 +3,7 @@
 #include "stepOverlay.h"
 
 #include "lesson/ratioReading.h"
+#include "numberText.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -26,6 +27,8 @@ constexpr double shownArrowLength = 22;
 // Where the readout stands: right of the chains, below the dispersion chart.
 const QPointF readoutPlace(540, 305);
 constexpr int readoutPadding = 4;
+// Turns to a thousandth: times 360 they give the direction to under half a degree.
+constexpr int turnDecimals = 3;
 
 QPointF at(RunPoint p) {
     return {p.x, p.y};
@@ -47,10 +50,46 @@ double lengthBetween(RunPoint a, RunPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-// Radians reduced to degrees from 0 up to 360.
-double degrees(double radians) {
-    const double d = std::fmod(radians * 180 / std::numbers::pi, 360.0);
+// The run adds this to a path's length before it turns the arrow (frequency.h).
+constexpr double phaseLengthAdded = 10;
+
+// Degrees reduced to 0 up to 360.
+double reduced(double degrees) {
+    const double d = std::fmod(degrees, 360.0);
     return d < 0 ? d + 360 : d;
+}
+
+// A run's angle turns clockwise on the screen (y grows downwards). A school protractor measures
+// counter-clockwise from the straight direction from the source to the detector (to the right).
+double protractorDegrees(double runRadians) {
+    return reduced(-runRadians * 180 / std::numbers::pi);
+}
+
+// A number written with decimals takes the genitive singular in Czech: "3,402 vlnové délky".
+QString countedDecimal(double value, int decimals, const QString& genitiveSingular) {
+    return number(value, decimals) + u' ' + genitiveSingular;
+}
+
+// The phase in wavelengths and in the arrow's turns (negative: clockwise), so that a pupil finds
+// the direction as turns × 360° reduced to a turn; or, for a text the run cannot turn the arrow
+// with, what the run did instead.
+QString phaseReading(const DrawnPath& p, double phaseLength, const QString& frequencyText) {
+    const std::optional<double> frequency = textAsNumber(frequencyText);
+    if (!frequency)
+        return QStringLiteral("Fáze: kmitočet „%1“ není číslo, běh počítá s nulou: šipka se "
+                              "neotáčí")
+            .arg(frequencyText);
+    if (*frequency == 0)
+        return QStringLiteral("Fáze: kmitočet 0 nemá vlnovou délku, šipka se neotáčí");
+    const double wavelengths = phaseLength * p.waveNumber / (2 * std::numbers::pi);
+    if (!std::isfinite(wavelengths) || !std::isfinite(phaseLength * p.waveNumber))
+        return QStringLiteral("Fáze: nekonečno (kmitočet %1 je příliš velký), běh kreslí šipku "
+                              "vpravo")
+            .arg(frequencyText);
+    return QStringLiteral("Fáze: %1 px = %2, šipka se otočí o %3")
+        .arg(number(phaseLength, 1),
+             countedDecimal(wavelengths, turnDecimals, QStringLiteral("vlnové délky")),
+             countedDecimal(-wavelengths, turnDecimals, QStringLiteral("otáčky")));
 }
 
 void paintArrow(QPainter& painter, const ChainArrow& arrow) {
@@ -124,17 +163,22 @@ QStringList stepReadout(const StepOverlay& overlay) {
     if (!overlay.path)
         return QStringList{QStringLiteral("Běh po krocích: první trasa je na řadě")} + keys;
     const DrawnPath& p = *overlay.path;
-    const double wavelengths = p.length * p.waveNumber / (2 * std::numbers::pi);
+    // The arrow turns with the path's length plus 10 px, as the run computes it.
+    const double phaseLength = p.length + phaseLengthAdded;
     const QString globalResultant =
         p.globalArrow ? number(lengthBetween(p.globalChainStart, p.globalArrow->head), 2) + " px"
                       : QStringLiteral("žádná (kmitočet není červený ani modrý)");
+    // "z" before digits: "trasa 1 z 5".
     return QStringList{
-               QStringLiteral("Koridor %1, trasa %2 ze %3")
+               QStringLiteral("Koridor %1, trasa %2 z %3")
                    .arg(QString::number(p.corridor), QString::number(p.path),
                         count(p.pathsPerCorridor)),
-               QStringLiteral("Délka trasy: %1 px = %2 vlnových délek")
-                   .arg(number(p.length, 1), number(wavelengths, 2)),
-               QStringLiteral("Směr šipky: %1°").arg(number(degrees(p.phase), 1)),
+               QStringLiteral("Délka trasy: %1 px, pro fázi o 10 px víc: %2 px")
+                   .arg(number(p.length, 1), number(phaseLength, 1)),
+               phaseReading(p, phaseLength, overlay.frequencyText),
+               QStringLiteral(
+                   "Směr šipky: %1° (proti hodinovým ručičkám od směru zdroj → detektor)")
+                   .arg(number(protractorDegrees(p.phase), 1)),
                QStringLiteral("Výslednice koridoru: %1 px")
                    .arg(number(lengthBetween(p.corridorChainStart, p.corridorArrow.head), 2)),
                QStringLiteral("Globální výslednice: %1").arg(globalResultant),

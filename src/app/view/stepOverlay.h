@@ -4,6 +4,7 @@
 
 #include "RunObserver.h"
 
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -16,11 +17,16 @@ class QRect;
 struct StepOverlay {
     bool shown = false;
     std::optional<DrawnPath> path; // none while the run waits before its first path
+    QString frequencyText;         // as the run read it for the path
 };
 
-// The readout's lines, in Czech with the locale's numbers: "Koridor 12, trasa 37 ze 100", the
-// path's length in pixels and in wavelengths, its arrow's direction in degrees, the lengths of
-// the corridor's and the global resultant so far, the ratio so far, and the keys.
+// The readout's lines, in Czech with the locale's numbers: "Koridor 12, trasa 37 z 100", the
+// path's length and the length its phase is computed from (10 px more), the phase in
+// wavelengths and in the arrow's turns (negative: clockwise on the screen), the arrow's direction
+// as a protractor measures it (counter-clockwise from the source-to-detector direction, equal to
+// the turns × 360° reduced to a turn), the lengths of the corridor's and the global resultant so
+// far, the ratio so far, and the keys. A frequency text that is no number, 0, or so large that
+// the phase is infinite is told in words.
 QStringList stepReadout(const StepOverlay& overlay);
 
 // Paints the overlay, if one is shown, in the canvas's pixels, the readout inside area.

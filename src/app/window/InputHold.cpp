@@ -3,6 +3,7 @@
 #include "InputHold.h"
 
 #include "modalFocus.h"
+#include "qtInputEntry.h"
 #include "windowUnderPointer.h"
 
 #include <QApplication>
@@ -17,18 +18,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-// Qt's entries for input from the window system, exported by Qt Gui for Qt Test (declared in its
-// public headers qtestmouse.h and qtestkeyboard.h): an event given here goes through Qt exactly
-// as one from the window system does, at once.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorepeat, ushort count);
-QT_END_NAMESPACE
 
 namespace {
 
@@ -193,7 +182,10 @@ std::function<void(unsigned long)> applyWheel(const QWheelEvent& e) {
             inverted = e.inverted(), device = QPointer(e.pointingDevice()),
             timestamp = e.timestamp()](unsigned long shift) {
         QWindow* window = pointerWindowAt(global);
-        if (!window)
+        // Qt 6.4 exports no window-system entry for the wheel, so the wheel is sent to the window
+        // and blocked here as Qt blocks a wheel from the window system: over a window a modal
+        // dialog blocks, unless a popup is open, it does nothing.
+        if (!window || (blockingModalWindow(window) && !QApplication::activePopupWidget()))
             return;
         const QPointF local = window->mapFromGlobal(global);
         QWheelEvent again(local, global, pixels, angle, buttons, modifiers, phase, inverted,

@@ -4,6 +4,7 @@
 
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
+#include "form/frequencyCheck.h"
 #include "form/lightOptions.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
@@ -23,7 +24,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -41,32 +44,25 @@ struct RunAborted {};
 // Unwinds a run stopped by the user.
 struct RunStopped {};
 
-// Esc stops a run, P or Pause pauses and continues it; with Shift too, not as part of a shortcut.
-bool isRunKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return key.key() == Qt::Key_Escape || key.key() == Qt::Key_P || key.key() == Qt::Key_Pause;
+// Whether typed text goes into a text box now: the frequency box takes B and ".".
+bool typingIntoText() {
+    const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    return box && !box->isReadOnly();
 }
 
-// PageDown (a presenter's remote), with or without Shift, and the Right arrow step a paused run.
-bool isStepKey(int key, Qt::KeyboardModifiers modifiers) {
-    modifiers &= ~Qt::KeypadModifier;
-    if (key == Qt::Key_PageDown)
-        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
-    return key == Qt::Key_Right && modifiers == Qt::NoModifier;
+RunKey runKeyOf(const QKeyEvent& key) {
+    return runKeyOf(key.key(), key.modifiers(), typingIntoText());
 }
 
-bool isStepKey(const QKeyEvent& key) {
-    return isStepKey(key.key(), key.modifiers());
-}
-
-// A step key that a shortcut of the window (Shift+PageDown's stepped run) took before the key
-// reached the window.
-bool isStepShortcut(const QEvent& event) {
+// A run key that a shortcut of the window (PageDown's run, Shift+PageDown's stepped run, F5)
+// took before the key reached the window.
+RunKey runKeyOfShortcut(const QEvent& event) {
     if (event.type() != QEvent::Shortcut)
-        return false;
+        return RunKey::None;
     const QKeySequence keys = static_cast<const QShortcutEvent&>(event).key();
-    return keys.count() == 1 && isStepKey(keys[0].key(), keys[0].keyboardModifiers());
+    if (keys.count() != 1)
+        return RunKey::None;
+    return runKeyOf(keys[0].key(), keys[0].keyboardModifiers(), typingIntoText());
 }
 
 bool isKey(QEvent::Type type) {
@@ -77,13 +73,6 @@ bool isKey(QEvent::Type type) {
 // Saving and copying the picture work during a pause too.
 bool isPictureKey(const QKeyEvent& key) {
     return key.matches(QKeySequence::Save) || key.matches(QKeySequence::Copy);
-}
-
-// A dialog opened during a pause (the save dialog, its questions and messages) blocks the window
-// beneath it and is served as at the idle window.
-bool isModalDialog(const QWindow* window) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return window && modal && window == modal->windowHandle();
 }
 
 } // namespace
@@ -118,6 +107,7 @@ Window::Window()
 
     installLessonMenu(*this);
     setControlTooltips(*this);
+    markTextsThatAreNoFrequency(*this);
     installMarkerTooltips(*this);
     pressButtonsWithReturn(*this);
     closeWhenDestroyedByOthers(*this);
@@ -197,8 +187,11 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
             window.stepping_ = false;
         }
     } unwatched{*this};
+    // Whether the run was started from the frequency box (PageDown there).
+    const QPointer<QWidget> focusBefore = focusWidget();
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
+    pausedFor_ = {};
     bool stopped = false;
     try {
         const RunOutcome outcome = runPathSum(ctx);
@@ -206,8 +199,9 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         const int run = ++lesson_.log.runsFinished;
         if (auto record = finishedRunRecord(run, controls_))
             lesson_.log.markers.push_back(*record);
-        lesson_.log.runs.push_back(
-            finishedRun(run, controls_, outcome, std::chrono::steady_clock::now() - started));
+        // The time it drew: the pauses and the steps' waits are not the run's.
+        lesson_.log.runs.push_back(finishedRun(
+            run, controls_, outcome, std::chrono::steady_clock::now() - started - pausedFor_));
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
@@ -228,6 +222,17 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     lessonChanged();
     heldInput_.apply();
     droppingRunCommands_ = false;
+    leaveTheFrequencyBox(focusBefore);
+}
+
+void Window::leaveTheFrequencyBox(const QWidget* before) {
+    // A key meant for the run (P), pressed a moment after a run started from the frequency box
+    // has ended, must not be typed into the box: the focus goes to Start, where PageDown starts
+    // the next run all the same. Text typed into the box during the run has been applied to it
+    // by now; a focus the held input moved elsewhere stays there.
+    auto* frequency = findChild<QWidget*>(ctl::nKmitocet);
+    if (before == frequency && focusWidget() == frequency)
+        findChild<QWidget*>(ctl::cmdStart)->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::whenLessonChanges(std::function<void()> listener) {
@@ -281,6 +286,7 @@ void Window::pauseAtStep(std::optional<DrawnPath> path) {
         return;
     stepOverlay_.shown = true;
     stepOverlay_.path = std::move(path);
+    stepOverlay_.frequencyText = controls_.getText(ctl::nKmitocet);
     view_->update();
     // The highlight goes however the pause ends: stepping on, continuing, or stopping.
     const struct Hide {
@@ -319,6 +325,7 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
         view_->repaint(pauseNoticeArea());
         setWindowTitle(windowCaption);
         stood = std::chrono::steady_clock::now() - pausedAt;
+        pausedFor_ += stood;
     }
     serving_ = false;
     paused_ = false;
@@ -331,32 +338,30 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
 
 InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     using Verdict = InputHold::Verdict;
-    const auto* window = qobject_cast<QWindow*>(receiver);
-    if (isModalDialog(window))
+    // A dialog opened during a pause (the save dialog, its questions and messages) blocks the
+    // window beneath it; it and its pop-ups (the name's completer, the type's list, a menu),
+    // windows of their own, take their input as at the idle window: no key of theirs is a run key.
+    if (QApplication::activeModalWidget())
         return Verdict::Pass;
+    const auto* window = qobject_cast<QWindow*>(receiver);
     if (isKey(event->type())) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        // The run's keys act from every window of the program, the open menu included.
-        if (isRunKey(key))
-            return onRunKey(key);
+        // The run's keys act from every window of the program, the open menu included. The
+        // Right arrow is the controls' while the run is neither paused nor stepped.
+        const RunKey runKey = runKeyOf(key);
+        if (runKey != RunKey::None && (runKey != RunKey::Right || paused_ || stepping_))
+            return onRunKey(key, runKey);
         if (paused_ && isPictureKey(key))
             return Verdict::Pass;
-        // A step key steps a paused run. PageDown does nothing otherwise during a run, nor does
-        // the Right arrow while the run is stepped (it is not held for the controls after it).
-        if (isStepKey(key) && (paused_ || stepping_ || key.key() == Qt::Key_PageDown)) {
-            if (event->type() == QEvent::KeyPress)
-                stepRun();
-            return event->type() == QEvent::ShortcutOverride ? Verdict::Hold : Verdict::Drop;
-        }
     }
     // A popup, the drawing's menu, is served as at the idle window.
     if (window && window->type() == Qt::Popup)
         return Verdict::Pass;
-    // PageDown (front of the room: it starts a run between runs) and Shift+PageDown are taken
-    // by the window's shortcuts before the key reaches the window. During a run they step a
-    // paused run and do nothing else; held, they would start a run after this one.
-    if (isStepShortcut(*event)) {
-        stepRun();
+    // PageDown, F5 (front of the room: they start a run between runs) and Shift+PageDown are
+    // taken by the window's shortcuts before the key reaches the window. During a run they act
+    // as the keys do; held, they would start a run after this one.
+    if (const RunKey runKey = runKeyOfShortcut(*event); runKey != RunKey::None) {
+        actOn(runKey);
         return Verdict::Drop;
     }
     if (receiver != windowHandle())
@@ -386,18 +391,45 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
     }
 }
 
-InputHold::Verdict Window::onRunKey(const QKeyEvent& key) {
+InputHold::Verdict Window::onRunKey(const QKeyEvent& key, RunKey runKey) {
     if (key.type() != QEvent::KeyPress || key.isAutoRepeat())
         return key.type() == QEvent::ShortcutOverride ? InputHold::Verdict::Hold
                                                       : InputHold::Verdict::Drop;
-    if (key.key() == Qt::Key_Escape)
+    actOn(runKey);
+    return InputHold::Verdict::Drop;
+}
+
+void Window::actOn(RunKey runKey) {
+    switch (runKey) {
+    case RunKey::Stop:
         stopRun();
-    else
+        break;
+    case RunKey::PauseOrGoOn:
         togglePause();
+        break;
+    case RunKey::Next:
+        // A remote's one "next" button: it pauses a drawing run and steps a paused one; a stepped
+        // run pauses at its next path by itself.
+        if (paused_)
+            stepRun();
+        else if (!stepping_)
+            togglePause();
+        break;
+    case RunKey::Back:
+        if (paused_)
+            togglePause();
+        break;
+    case RunKey::Step:
+    case RunKey::Right:
+        stepRun();
+        break;
+    case RunKey::Start: // a run after this one is not asked for
+    case RunKey::None:
+        return;
+    }
     // As the menu's entry would: chosen, it closes.
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
-    return InputHold::Verdict::Drop;
 }
 
 bool Window::konecTakes(const QMouseEvent& mouse) const {

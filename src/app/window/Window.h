@@ -7,6 +7,7 @@
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"
 #include "window/WindowControls.h"
+#include "window/runKeys.h"
 #include "RasterCanvas.h"
 #include "RandomSource.h"
 #include "RunObserver.h"
@@ -14,6 +15,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -86,8 +88,13 @@ class Window final : public QWidget, private RunObserver {
     void pathsBegin() override;
     void pathDrawn(const DrawnPath& path) override;
     void pauseAtStep(std::optional<DrawnPath> path);
-    InputHold::Verdict onRunKey(const QKeyEvent& key);
+    InputHold::Verdict onRunKey(const QKeyEvent& key, RunKey runKey);
+    // What a run key does to the run in progress.
+    void actOn(RunKey runKey);
     bool onDrawing(QPoint windowPoint) const;
+    // After a run started from the frequency box, once the held input is applied: the focus
+    // from the box to Start.
+    void leaveTheFrequencyBox(const QWidget* before);
     bool konecTakes(const QMouseEvent& mouse) const;
     void fitCanvasToWindow();
 
@@ -102,6 +109,7 @@ class Window final : public QWidget, private RunObserver {
     bool stopRequested_ = false;
     bool closeRequested_ = false;
     bool stepping_ = false;
+    std::chrono::nanoseconds pausedFor_{0}; // by the run in progress, steps' waits included
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;

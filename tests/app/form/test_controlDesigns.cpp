@@ -95,7 +95,7 @@ const Design design[] = {
     {Type::Option, "opPomalejší", "frmAnimace", "Pomalejší", {8, 32, 65, 17}, defaultFont, grey, left, false, true},
     {Type::Option, "opPomalá", "frmAnimace", "Pomalá", {8, 48, 65, 17}, defaultFont, grey, left, false, true},
 
-    {Type::TextBox, "nDispersion", nullptr, "Disperze", {592, 48, 81, 22}, tnr12b, grey, left, false, false},
+    {Type::TextBox, "nDispersion", nullptr, "Disperze", {592, 47, 81, 22}, tnr12b, grey, left, false, false},
     {Type::Picture, "Picture3", nullptr, "", {504, 45, 41, 17}, defaultFont, grey, left, false, false},
     {Type::TextBox, "nGlobalSumVector", nullptr, "Globální vektor", {368, 392, 129, 25}, tnr12b, grey, left, false, false},
     {Type::TextBox, "nCornu", nullptr, "Cornuova spirála", {392, 304, 129, 19}, tnr12b, grey, left, false, false},

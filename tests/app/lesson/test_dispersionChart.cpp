@@ -2,9 +2,9 @@
 
 // The dispersion chart as the window shows it, labels included: read as a class reads it, a
 // marker's height against the labelled lines gives the ratio its tooltip names.
-#include "window/Window.h"
-#include "support/chartReading.h"
 #include "controlNames.h"
+#include "support/chartReading.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -16,7 +16,8 @@
 
 namespace {
 
-// The ratio in a marker's tooltip ("…, poměr 2,92"), read in the Czech locale.
+// The ratio in a marker's tooltip ("…, poměr 2,92, relativní pravděpodobnost 0,12"), read in the
+// Czech locale.
 std::optional<double> toldRatio(Window& window, QPoint at) {
     QToolTip::hideText();
     QHelpEvent event(QEvent::ToolTip, at, window.mapToGlobal(at));
@@ -24,7 +25,9 @@ std::optional<double> toldRatio(Window& window, QPoint at) {
     if (!QToolTip::isVisible())
         return std::nullopt;
     const auto found =
-        QRegularExpression(QStringLiteral("poměr ([0-9,]+)$")).match(QToolTip::text());
+        QRegularExpression(
+            QStringLiteral("poměr (\\d+(?:,\\d+)?), relativní pravděpodobnost [0-9,]+$"))
+            .match(QToolTip::text());
     bool ok = false;
     const double ratio = QLocale(QLocale::Czech).toDouble(found.captured(1), &ok);
     return ok ? std::optional(ratio) : std::nullopt;

@@ -35,11 +35,11 @@ QStringList entries(QMenu& menu) {
 }
 
 const QStringList betweenRuns{
-    QStringLiteral("Spustit běh\tPgDown"),
-    QStringLiteral("Pozastavit\tP (off)"),
+    QStringLiteral("Spustit běh\tPgDown, F5"),
+    QStringLiteral("Pozastavit\tP, PgDown, B, . (off)"),
     QStringLiteral("Zastavit běh\tEsc (off)"),
-    QStringLiteral("Další trasa\tPgDown (off)"),
-    QStringLiteral("Běh po krocích\tShift+PgDown"),
+    QStringLiteral("Další trasa\tPgDown, Right (off)"),
+    QStringLiteral("Běh po krocích\tShift+PgDown, Shift+F5"),
     QStringLiteral("Uložit obrázek…\tCtrl+S"),
     QStringLiteral("Kopírovat obrázek\tCtrl+C"),
     QStringLiteral("Nová hodina\tCtrl+N"),
@@ -48,11 +48,11 @@ const QStringList betweenRuns{
     QStringLiteral("O programu"),
 };
 const QStringList duringARun{
-    QStringLiteral("Spustit běh\tPgDown (off)"),
-    QStringLiteral("Pozastavit\tP"),
+    QStringLiteral("Spustit běh\tPgDown, F5 (off)"),
+    QStringLiteral("Pozastavit\tP, PgDown, B, ."),
     QStringLiteral("Zastavit běh\tEsc"),
-    QStringLiteral("Další trasa\tPgDown (off)"),
-    QStringLiteral("Běh po krocích\tShift+PgDown (off)"),
+    QStringLiteral("Další trasa\tPgDown, Right (off)"),
+    QStringLiteral("Běh po krocích\tShift+PgDown, Shift+F5 (off)"),
     QStringLiteral("Uložit obrázek…\tCtrl+S (off)"),
     QStringLiteral("Kopírovat obrázek\tCtrl+C (off)"),
     QStringLiteral("Nová hodina\tCtrl+N (off)"),
@@ -173,7 +173,7 @@ class LessonMenuTest : public QObject {
                 serve();
             }
         });
-        QCOMPARE(pauseTexts, (QStringList{"Pozastavit\tP", "Pokračovat\tP"}));
+        QCOMPARE(pauseTexts, (QStringList{"Pozastavit\tP, PgDown, B, .", "Pokračovat\tP, PgUp, B, ."}));
         QVERIFY(pausedWhileStanding);
         QCOMPARE(delays, 4);
         QVERIFY(!window.runInProgress());

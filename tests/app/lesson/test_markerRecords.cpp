@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
+#include "controlNames.h"
 #include "lesson/markerRecords.h"
 #include "lesson/markerTooltips.h"
 #include "lesson/newLesson.h"
 #include "support/FakeControls.h"
-#include "controlNames.h"
 #include "tooltips.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -63,27 +63,31 @@ class MarkerRecordsTest : public QObject {
                                                   << "1"
                                                   << "2,92154872136471"
                                                   << "Běh 3: 8 zlomů, 100 tras, modré světlo, "
-                                                     "poměr 2,92";
+                                                     "poměr 2,92, relativní pravděpodobnost 0,12";
         QTest::newRow("1 kink, 1 path, red") << 1 << "1"
                                              << "1"
                                              << "0,5"
                                              << "1"
-                                             << "Běh 1: 1 zlom, 1 trasa, červené světlo, poměr 1";
+                                             << "Běh 1: 1 zlom, 1 trasa, červené světlo, poměr 1, "
+                                                "relativní pravděpodobnost 1,00";
         QTest::newRow("2 kinks, 5 paths") << 12 << "2"
                                           << "5"
                                           << "1"
                                           << "1,40500000000001"
-                                          << "Běh 12: 2 zlomy, 5 tras, modré světlo, poměr 1,41";
+                                          << "Běh 12: 2 zlomy, 5 tras, modré světlo, poměr 1,41, "
+                                             "relativní pravděpodobnost 0,51";
         QTest::newRow("0 kinks, 20 paths") << 2 << "0"
                                            << "20"
                                            << "0,5"
                                            << "1"
-                                           << "Běh 2: 0 zlomů, 20 tras, červené světlo, poměr 1";
+                                           << "Běh 2: 0 zlomů, 20 tras, červené světlo, poměr 1, "
+                                              "relativní pravděpodobnost 1,00";
         QTest::newRow("4 kinks, 50 paths") << 7 << "4"
                                            << "50"
                                            << "1"
                                            << "3,5"
-                                           << "Běh 7: 4 zlomy, 50 tras, modré světlo, poměr 3,5";
+                                           << "Běh 7: 4 zlomy, 50 tras, modré světlo, poměr 3,5, "
+                                              "relativní pravděpodobnost 0,08";
     }
     void aRunIsDescribedInCzech() {
         QFETCH(int, run);
@@ -131,8 +135,10 @@ class MarkerRecordsTest : public QObject {
 
         const QPoint ratioOne(550, 240);
         QCOMPARE(tooltipAt(window, ratioOne),
-                 QStringLiteral("Běh 1: 0 zlomů, 1 trasa, modré světlo, poměr 1\n"
-                                "Běh 3: 0 zlomů, 1 trasa, červené světlo, poměr 1"));
+                 QStringLiteral("Běh 1: 0 zlomů, 1 trasa, modré světlo, poměr 1, "
+                                "relativní pravděpodobnost 1,00\n"
+                                "Běh 3: 0 zlomů, 1 trasa, červené světlo, poměr 1, "
+                                "relativní pravděpodobnost 1,00"));
         // A pixel off the dot's middle still names it.
         QCOMPARE(tooltipAt(window, ratioOne + QPoint(3, -2)).count(u'\n'), 1);
         const MarkerRecord& eight = window.lesson().markers.back();

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the lesson's runs: filled as runs finish, sorted, copied and saved for a
 // spreadsheet in the locale's way, emptied by a new lesson.
-#include "window/Window.h"
+#include "controlNames.h"
 #include "lesson/finishedRuns.h"
 #include "lesson/ratioReading.h"
 #include "lesson/runTable.h"
-#include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -119,7 +121,8 @@ class RunTableTest : public QObject {
         QCOMPARE(column(*view, NumberColumn), QStringList{QStringLiteral("1")});
     }
 
-    // Ctrl+C copies the selected rows in the table's order, or all of them when none is.
+    // Ctrl+C copies the headings and the selected rows in the table's order, or all of them when
+    // none is.
     void copyingPutsRowsOnTheClipboard() {
         Window window;
         QVERIFY(showActiveAndWait(window));
@@ -135,35 +138,52 @@ class RunTableTest : public QObject {
                 cells << view->model()->index(row, c).data().toString();
             return cells.join(u'\t') + u'\n';
         };
+        const QString headings = runColumnHeadings().join(u'\t') + u'\n';
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), rowText(0) + rowText(1) + rowText(2));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 headings + rowText(0) + rowText(1) + rowText(2));
 
         view->selectRow(2);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), rowText(2));
-        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("3\t5\t1\tmodré\t")));
+        QCOMPARE(QApplication::clipboard()->text(), headings + rowText(2));
+        QVERIFY(QApplication::clipboard()->text().section(u'\n', 1).startsWith(
+            QStringLiteral("3\t5\t1\tmodré\t")));
 
         view->clearSelection();
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(view->selectionModel()->selectedRows().size(), 3);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), rowText(0) + rowText(1) + rowText(2));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 headings + rowText(0) + rowText(1) + rowText(2));
     }
 
-    // The ratio as the tooltip, the table and the step readout show it.
+    // The ratio as the tooltip, the table and the step readout show it, and the relative
+    // probability 1 / ratio² as the tooltip and the table show it.
     void ratiosReadWithThreeDigits_data() {
         QTest::addColumn<std::optional<double>>("ratio");
         QTest::addColumn<QString>("czech");
         QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("probability"); // in Czech
+        QTest::newRow("8 kinks blue, 2.93") << std::optional<double>(2.93) << "2,93"
+                                            << "2.93"
+                                            << "0,12";
         QTest::newRow("2.9176") << std::optional<double>(2.9176) << "2,92"
-                                << "2.92";
+                                << "2.92"
+                                << "0,12";
         QTest::newRow("1") << std::optional<double>(1) << "1"
-                           << "1";
+                           << "1"
+                           << "1,00";
+        QTest::newRow("1.41") << std::optional<double>(1.41) << "1,41"
+                              << "1.41"
+                              << "0,50";
         QTest::newRow("early in a stepped run, 7994.2") << std::optional<double>(7994.2) << "7990"
-                                                        << "7990";
+                                                        << "7990"
+                                                        << "0,00";
         QTest::newRow("123456") << std::optional<double>(123456) << "123000"
-                                << "123000";
+                                << "123000"
+                                << "0,00";
         QTest::newRow("none") << std::optional<double>() << "nedefinováno"
+                              << "nedefinováno"
                               << "nedefinováno";
     }
 
@@ -171,10 +191,36 @@ class RunTableTest : public QObject {
         QFETCH(std::optional<double>, ratio);
         QFETCH(QString, czech);
         QFETCH(QString, english);
+        QFETCH(QString, probability);
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
         QCOMPARE(ratioForReading(ratio), czech);
+        QCOMPARE(probabilityForReading(ratio), probability);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(ratioForReading(ratio), english);
+    }
+
+    // The drawing time counts neither a pause nor a step's wait.
+    void theDurationLeavesOutThePauses() {
+        Window window;
+        QVERIFY(showActiveAndWait(window));
+        window.controls().select(ctl::op0z);
+        window.controls().select(ctl::op1);
+        int delays = 0;
+        QElapsedTimer whole;
+        whole.start();
+        window.runOn(window.canvas(), [&](std::int64_t, const BetweenSlices& serve) {
+            if (++delays == 1) {
+                window.togglePause();
+                QTimer::singleShot(600, &window, [&] { window.togglePause(); });
+            }
+            serve();
+        });
+        const double wall = whole.elapsed() / 1000.0;
+        QCOMPARE(window.lesson().runs.size(), std::size_t(1));
+        const double seconds = window.lesson().runs[0].seconds;
+        QVERIFY2(wall >= 0.6 && seconds >= 0 && seconds <= wall - 0.55,
+                 qPrintable(QStringLiteral("%1 s of %2 s").arg(seconds).arg(wall)));
+        QCOMPARE(runColumnHeadings().at(DurationColumn), QStringLiteral("Doba kreslení (s)"));
     }
 
     void csvFollowsTheLocale_data() {
@@ -183,17 +229,22 @@ class RunTableTest : public QObject {
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia)
                                << QStringLiteral(
                                       "Běh;Zlomy;Tras v koridoru;Světlo;Poměr;"
-                                      "Výslednice (px);Trvání (s)\r\n"
-                                      "1;8;100;modré;2,92;123,5;2,5\r\n"
-                                      "2;8;100;kmitočet 1,7;nedefinováno;123,5;2,5\r\n"
-                                      "3;8;100;\"kmitočet \"\"1;2\";nedefinováno;123,5;2,5\r\n");
+                                      "Výslednice (px);Relativní pravděpodobnost;"
+                                      "Doba kreslení (s)\r\n"
+                                      "1;8;100;modré;2,92;123,5;0,12;2,5\r\n"
+                                      "2;8;100;kmitočet 1,7;nedefinováno;123,5;nedefinováno;2,5\r\n"
+                                      "3;8;100;\"kmitočet \"\"1;2\";nedefinováno;123,5;"
+                                      "nedefinováno;2,5\r\n");
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
                                  << QStringLiteral(
                                         "Běh,Zlomy,Tras v koridoru,Světlo,Poměr,"
-                                        "Výslednice (px),Trvání (s)\r\n"
-                                        "1,8,100,modré,2.92,123.5,2.5\r\n"
-                                        "2,8,100,\"kmitočet 1,7\",nedefinováno,123.5,2.5\r\n"
-                                        "3,8,100,\"kmitočet \"\"1;2\",nedefinováno,123.5,2.5\r\n");
+                                        "Výslednice (px),Relativní pravděpodobnost,"
+                                        "Doba kreslení (s)\r\n"
+                                        "1,8,100,modré,2.92,123.5,0.12,2.5\r\n"
+                                        "2,8,100,\"kmitočet 1,7\",nedefinováno,123.5,"
+                                        "nedefinováno,2.5\r\n"
+                                        "3,8,100,\"kmitočet \"\"1;2\",nedefinováno,123.5,"
+                                        "nedefinováno,2.5\r\n");
     }
 
     void csvFollowsTheLocale() {

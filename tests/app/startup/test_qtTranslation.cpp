@@ -115,7 +115,7 @@ class QtTranslationTest : public QObject {
         for (QAbstractButton* button : buttons)
             buttonTexts << button->text();
         buttonTexts.sort();
-        QCOMPARE(buttonTexts, (QStringList{"Uložit", "Zrušit"}));
+        QCOMPARE(buttonTexts, (QStringList{"&Uložit", "Zrušit"}));
 
         QTemporaryDir folder;
         const QString existing = folder.filePath(QStringLiteral("hodina.png"));

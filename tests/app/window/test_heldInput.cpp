@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Input made during a run ends exactly as the same input made at the idle window after the run.
 // Each case is played twice, in two windows that ran the same run: once while the run draws, once
-// after it; what the user can see of the controls and windows must be the same.
+// after it; what the user can see of the controls and windows must be the same, and differ from
+// what a third window shows after the same run and no input (else a case lost in both plays
+// would pass).
 #include "controlNames.h"
 #include "window/Window.h"
 #include "windowSystemInput.h"
@@ -36,9 +38,11 @@ QPoint onScrollBar(Window& window, int x) {
 // bar is held down, the focus and the text cursor, and the program's open windows.
 QStringList seen(Window& window) {
     QStringList state;
+    // The window's own boxes: a dialog's file name holds the time of day.
     for (const auto* box : window.findChildren<QLineEdit*>())
-        state << box->objectName() + '=' + box->text() + '@' +
-                     QString::number(box->cursorPosition());
+        if (box->window() == &window)
+            state << box->objectName() + '=' + box->text() + '@' +
+                         QString::number(box->cursorPosition());
     for (const auto* option : window.findChildren<QRadioButton*>())
         if (option->isChecked())
             state << option->objectName();
@@ -58,6 +62,8 @@ QStringList seen(Window& window) {
         if (shown->isVisible() && !shown->inherits("QTipLabel"))
             state << QStringLiteral("window ") + shown->metaObject()->className() + ' ' +
                          shown->objectName();
+    // The top-level windows come in no particular order.
+    state.sort();
     return state;
 }
 
@@ -67,11 +73,8 @@ void closeOtherWindows(Window& window) {
             shown->close();
 }
 
-// The later input a tenth of a second after the first, and what is seen a tenth of a second
-// after it; the other windows are closed then.
-QStringList seenAfter(const Input& later, UserInput& user, Window& window) {
-    user.wait(100);
-    later(user, window);
+// What is seen a tenth of a second after the input; the other windows are closed then.
+QStringList seenAfter(UserInput& user, Window& window) {
     user.wait(100);
     const QStringList state = seen(window);
     closeOtherWindows(window);
@@ -91,9 +94,8 @@ std::unique_ptr<Window> shortRunWindow() {
     return window;
 }
 
-// Runs once, giving input at the run's first delay, then later input after the run; what is
-// seen then.
-QStringList inputDuringARun(const Input& input, const Input& later) {
+// Runs once, giving input at the run's first delay; what is seen after the run.
+QStringList inputDuringARun(const Input& input) {
     auto window = shortRunWindow();
     if (!window)
         return {QStringLiteral("not shown")};
@@ -106,18 +108,18 @@ QStringList inputDuringARun(const Input& input, const Input& later) {
         }
         serve();
     });
-    return seenAfter(later, user, *window);
+    return seenAfter(user, *window);
 }
 
 // The same run, then the same input.
-QStringList inputAfterTheRun(const Input& input, const Input& later) {
+QStringList inputAfterTheRun(const Input& input) {
     auto window = shortRunWindow();
     if (!window)
         return {QStringLiteral("not shown")};
     window->runOn(window->canvas(), {});
     UserInput user;
     input(user, *window);
-    return seenAfter(later, user, *window);
+    return seenAfter(user, *window);
 }
 
 } // namespace
@@ -130,16 +132,13 @@ class HeldInputTest : public QObject {
 
     void inputDuringARunEndsAsAtTheIdleWindow_data() {
         QTest::addColumn<Input>("input");
-        QTest::addColumn<Input>("later"); // made after the run in both windows
-        const Input nothing = [](UserInput&, Window&) {};
 
         QTest::newRow("double click on the scroll bar's left arrow")
-            << Input([](UserInput& u, Window& w) { u.doubleClick(onScrollBar(w, 5)); }) << nothing;
+            << Input([](UserInput& u, Window& w) { u.doubleClick(onScrollBar(w, 5)); });
         QTest::newRow("double click on the scroll bar's trough")
-            << Input([](UserInput& u, Window& w) { u.doubleClick(onScrollBar(w, 40)); }) << nothing;
+            << Input([](UserInput& u, Window& w) { u.doubleClick(onScrollBar(w, 40)); });
         QTest::newRow("double click on an option")
-            << Input([](UserInput& u, Window& w) { u.doubleClick(globalCentre(w, ctl::op20)); })
-            << nothing;
+            << Input([](UserInput& u, Window& w) { u.doubleClick(globalCentre(w, ctl::op20)); });
         QTest::newRow("typing, Ctrl+N, a click into the typed text, typing")
             << Input([](UserInput& u, Window& w) {
                    u.click(globalCentre(w, ctl::nKmitocet));
@@ -149,8 +148,7 @@ class HeldInputTest : public QObject {
                    auto* box = w.findChild<QWidget*>(ctl::nKmitocet);
                    u.click(box->mapToGlobal(QPoint(box->width() - 4, box->height() / 2)));
                    u.type(QStringLiteral("XY"));
-               })
-            << nothing;
+               });
         QTest::newRow("a double click into a text, a pause, a click beside it, typing")
             << Input([](UserInput& u, Window& w) {
                    const QPoint box = globalCentre(w, ctl::nKmitocet);
@@ -159,8 +157,7 @@ class HeldInputTest : public QObject {
                    u.pause(2 * QApplication::doubleClickInterval());
                    u.click(box - QPoint(3, 0));
                    u.type(QStringLiteral("X"));
-               })
-            << nothing;
+               });
         QTest::newRow("a click that closes the menu, and another at once")
             << Input([](UserInput& u, Window& w) {
                    u.click(globalCentre(w, ctl::nKmitocet));
@@ -168,25 +165,27 @@ class HeldInputTest : public QObject {
                    u.click(w.mapToGlobal(QPoint(300, 300)), Qt::RightButton);
                    u.click(globalCentre(w, ctl::opModry), Qt::LeftButton, 50);
                    u.click(globalCentre(w, ctl::opModry));
-               })
-            << nothing;
-        // Esc during a run stops it; here it comes after.
-        QTest::newRow("Ctrl+S three times, then Escape") << Input([](UserInput& u, Window&) {
+               });
+        // One dialog, not three: the others would be seen.
+        QTest::newRow("Ctrl+S three times") << Input([](UserInput& u, Window&) {
             for (int i = 0; i < 3; ++i)
                 u.key(Qt::Key_S, Qt::ControlModifier);
-        }) << Input([](UserInput& u, Window&) { u.key(Qt::Key_Escape); });
+        });
         QTest::newRow("F1, then keys for the help") << Input([](UserInput& u, Window&) {
             u.key(Qt::Key_F1);
             u.key(Qt::Key_End);
             u.key(Qt::Key_Tab);
-        }) << Input([](UserInput& u, Window&) { u.key(Qt::Key_Escape); });
+        });
     }
 
     void inputDuringARunEndsAsAtTheIdleWindow() {
         QFETCH(Input, input);
-        QFETCH(Input, later);
-        const QStringList atIdle = inputAfterTheRun(input, later);
-        const QStringList held = inputDuringARun(input, later);
+        const QStringList atIdle = inputAfterTheRun(input);
+        const QStringList held = inputDuringARun(input);
+        // Input lost in both plays would leave both alike: it must be seen.
+        const QStringList untouched = inputAfterTheRun([](UserInput&, Window&) {});
+        QVERIFY2(atIdle != untouched, qPrintable(QStringLiteral("the input changed nothing: ") +
+                                                 atIdle.join(QStringLiteral("; "))));
         // The differences, for the failure message.
         QStringList differences;
         for (const QString& line : held)

@@ -4,15 +4,15 @@
 // real input comes.
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "window/Window.h"
+#include "chainOrigin.h"
+#include "controlNames.h"
+#include "drawnRun.h"
+#include "frequency.h"
 #include "lesson/finishedRuns.h"
 #include "lesson/markerRecords.h"
 #include "lesson/ratioReading.h"
 #include "view/stepOverlay.h"
-#include "drawnRun.h"
-#include "chainOrigin.h"
-#include "frequency.h"
-#include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -139,8 +139,8 @@ class StepModeTest : public QObject {
         // The ratio reads the same in the tooltip, the table and, after the last path, the
         // readout.
         const QString ratio = ratioForReading(plain.lesson().runs.at(0).ratio);
-        QVERIFY(
-            describeRun(stepped.lesson().markers[0]).endsWith(QStringLiteral("poměr ") + ratio));
+        QVERIFY(describeRun(stepped.lesson().markers[0])
+                    .contains(QStringLiteral("poměr ") + ratio + u','));
         QCOMPARE(runCells(stepped.lesson().runs.at(0)).at(RatioColumn), ratio);
         if (steps < 0)
             QVERIFY2(lastReadout.contains(QStringLiteral("Poměr zatím: ") + ratio),
@@ -178,25 +178,40 @@ class StepModeTest : public QObject {
             const int corridor = int(k - 1) / 5 + 1;
             const int path = int(k - 1) % 5 + 1;
             QCOMPARE(lines.at(0),
-                     QStringLiteral("Koridor %1, trasa %2 ze 5").arg(corridor).arg(path));
+                     QStringLiteral("Koridor %1, trasa %2 z 5").arg(corridor).arg(path));
             QVERIFY2(lines.at(1).contains(u','), shown);
 
+            // The length drawn, and the length the arrow is turned by: 10 px more.
             const double length = polylineLength(paths.at(k - 1));
             const QList<double> lengths = numbersIn(lines.at(1));
             QVERIFY2(std::abs(lengths.at(0) - length) <= 0.051, shown);
-            // In the run's own wavelength (100.03 px for blue light).
+            QVERIFY2(std::abs(lengths.at(2) - (length + 10)) <= 0.051, shown);
+            // In the run's own wavelength (100.03 px for blue light); a decimal number takes
+            // "vlnové délky" and "otáčky".
+            const QList<double> phase = numbersIn(lines.at(2));
             const double wavelength = 2 * std::numbers::pi / waveNumber(1);
-            QVERIFY2(std::abs(lengths.at(1) - length / wavelength) <= 0.0051, shown);
+            QVERIFY2(std::abs(phase.at(1) - (length + 10) / wavelength) <= 0.00051, shown);
+            QVERIFY2(lines.at(2).contains(QStringLiteral(" vlnové délky")), shown);
+            QVERIFY2(lines.at(2).contains(QStringLiteral(" otáčky")), shown);
+            const double turns = phase.at(2);
 
+            // The direction as a protractor reads the arrow drawn on the screen (y downwards):
+            // counter-clockwise from the direction source to detector (to the right).
             const auto chain = corridorChain(recording, corridor);
             const auto& arrow = chain.at(std::size_t(path - 1));
-            const double shownDegrees = numbersIn(lines.at(2)).at(0);
-            QVERIFY2(angleApart(shownDegrees * std::numbers::pi / 180, angleOf(arrow)) < 0.002,
+            const double shownDegrees = numbersIn(lines.at(3)).at(0);
+            QVERIFY2(angleApart(-shownDegrees * std::numbers::pi / 180, angleOf(arrow)) < 0.002,
+                     shown);
+            // A pupil's check: the turns times 360, reduced to a turn, are the direction.
+            const double fromTurns = std::fmod(std::fmod(turns * 360, 360) + 360, 360);
+            QVERIFY2(angleApart(fromTurns * std::numbers::pi / 180,
+                                shownDegrees * std::numbers::pi / 180) <
+                         0.5 * std::numbers::pi / 180,
                      shown);
             const double corridorResultant = distance({70.0f + 8 * corridor, 481}, endOf(arrow));
-            QVERIFY2(std::abs(numbersIn(lines.at(3)).at(0) - corridorResultant) <= 0.0051, shown);
+            QVERIFY2(std::abs(numbersIn(lines.at(4)).at(0) - corridorResultant) <= 0.0051, shown);
             const double globalResultant = distance(globalStart, endOf(global.at(k - 1)));
-            QVERIFY2(std::abs(numbersIn(lines.at(4)).at(0) - globalResultant) <= 0.0051, shown);
+            QVERIFY2(std::abs(numbersIn(lines.at(5)).at(0) - globalResultant) <= 0.0051, shown);
 
             // The ratio were the run to end here: the path's horizontal length over the
             // resultant.
@@ -204,11 +219,46 @@ class StepModeTest : public QObject {
             const auto& points = paths.at(k - 1);
             for (std::size_t i = 1; i < points.size(); ++i)
                 horizontal += std::abs(double(points[i].x) - points[i - 1].x);
-            QCOMPARE(lines.at(5), QStringLiteral("Poměr zatím: ") +
+            QCOMPARE(lines.at(6), QStringLiteral("Poměr zatím: ") +
                                       ratioForReading(std::max(1.0, horizontal / globalResultant)));
             // The bar comes with the corridor's last path.
             QCOMPARE(told.at(k - 1).bar.has_value(), path == 5);
         }
+    }
+
+    // A frequency text the run cannot turn an arrow with is told in words, never as "inf" or a
+    // number of turns; the arrow points along the source-to-detector direction.
+    void theReadoutSaysWhatTheRunDidWithAnOddFrequency_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("1e308") << QStringLiteral("1e308") << QStringLiteral("nekonečno");
+        QTest::newRow("0") << QStringLiteral("0")
+                           << QStringLiteral("kmitočet 0 nemá vlnovou délku");
+        QTest::newRow("abc") << QStringLiteral("abc") << QStringLiteral("„abc“ není číslo");
+    }
+
+    void theReadoutSaysWhatTheRunDidWithAnOddFrequency() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, told);
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        Window window;
+        QVERIFY(showActiveAndWait(window));
+        window.controls().select(ctl::op0z);
+        window.controls().select(ctl::op1);
+        window.controls().setText(ctl::nKmitocet, frequency);
+        QStringList readout;
+        AtEveryPause stepper(window, [&](int pause) {
+            if (pause == 1)
+                readout = stepReadout(window.stepOverlay());
+            key(window, pause < 1 ? Qt::Key_PageDown : Qt::Key_P);
+        });
+        window.runOn(window.canvas(), serveOnly, Window::RunStart::Stepped);
+        const QString shown = readout.join(u'|');
+        QVERIFY2(readout.at(2).contains(told), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("inf")) && !shown.contains(QStringLiteral("nan")) &&
+                     !shown.contains(QStringLiteral("otáčky")),
+                 qPrintable(shown));
+        QCOMPARE(readout.at(3).section(u' ', 0, 2), QStringLiteral("Směr šipky: 0,0°"));
     }
 
     // Each step key steps a paused run; from a pause in the middle of a path the first step
