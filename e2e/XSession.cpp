@@ -34,7 +34,9 @@ QRect areaOf(const QString& info) {
 
 } // namespace
 
-XSession::XSession() = default;
+XSession::XSession() {
+    programVariables_.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_.path());
+}
 
 XSession::~XSession() {
     stop(helper_);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ class XSession {
     bool launchProgram(bool expectMaximised, const QStringList& arguments = {});
     // Sets a variable in the environment of the program's later launches, such as its locale.
     void setProgramVariable(const QString& name, const QString& value);
+    // The user's data folder the program keeps its lessons in (XDG_DATA_HOME of its launches):
+    // the session's own, so that a lesson one session leaves behind never reaches another.
+    QString dataHome() const { return dataHome_.path(); }
     // What the program has written to its standard error so far.
     QString programErrors() const;
     // The program's process id, 0 when it is not running.
@@ -123,4 +127,5 @@ class XSession {
     QString windowId_;
     QString error_;
     QProcessEnvironment programVariables_;
+    QTemporaryDir dataHome_;
 };

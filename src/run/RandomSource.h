@@ -20,6 +20,11 @@ class SeededRandom final : public RandomSource {
     float next() override;
     void reseed(double value) override;
 
+    // The whole state: a lesson's record keeps it at each run's start, so a run can be played
+    // again exactly.
+    std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t state) { state_ = state; }
+
   private:
     std::uint64_t state_ = 0x4C756D6977656176ull;
 };

@@ -2,9 +2,9 @@
 
 #include "scene.h"
 
-#include "sceneGeometry.h"
 #include "Canvas.h"
 #include "colours.h"
+#include "sceneGeometry.h"
 
 void clearDrawingRegions(Canvas& canvas) {
     for (int i = 230; i <= 580; ++i) {
@@ -14,6 +14,10 @@ void clearDrawingRegions(Canvas& canvas) {
     }
     for (int i = 0; i <= 580; ++i)
         canvas.drawLine(0, static_cast<float>(i), 545, static_cast<float>(i), backgroundGrey);
+}
+
+std::array<ClearedRegion, 2> clearedRegions(double width) {
+    return {ClearedRegion{5, 50 + 230, width, 50 + 580}, ClearedRegion{0, 0, 545, 580}};
 }
 
 void drawScene(Canvas& canvas) {

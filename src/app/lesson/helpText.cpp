@@ -61,8 +61,8 @@ na Start, takže pozdě stisknuté P se do políčka nenapíše.</li>
 a End, když má posuvník fokus.</li>
 <li><b>Start</b> spustí jeden běh, <b>Konec</b> ukončí program, i během běhu.</li>
 <li><b>Pravé tlačítko myši</b> na kresbě otevře nabídku: pozastavení, zastavení a krokování
-běhu, běh po krocích, uložení a zkopírování obrázku, nová hodina, tabulka běhů, tato nápověda
-a informace o programu.</li>
+běhu, běh po krocích, uložení a zkopírování obrázku, nová hodina, tabulka běhů, uložení
+a otevření hodiny, tato nápověda a informace o programu.</li>
 </ul>
 
 <h2>Krok za krokem</h2>
@@ -95,6 +95,18 @@ tabulátory, který tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> neb
 (pravé tlačítko) uloží soubor CSV: v češtině s desetinnou čárkou a středníky, v angličtině
 s tečkou a čárkami.</p>
 
+<h2>Uložená hodina</h2>
+<p><b>Ctrl+Shift+S</b> nebo „Uložit hodinu…“ v nabídce uloží celou hodinu do souboru
+(„Hodina Lumiweave“, přípona .lumiweave): všechny běhy a náhledy vlny v pořadí, jak proběhly,
+a nastavení. <b>Ctrl+O</b> nebo „Otevřít hodinu…“ ji otevře místo současné hodiny: obrázek,
+značky, tabulka běhů i nastavení budou přesně jako při uložení a další běh pokračuje, jako by
+hodina nebyla přerušena. Pomalé běhy si tak lze připravit před hodinou. Po každém dokončeném
+nebo zastaveném běhu a po každém náhledu vlny se hodina sama uloží do složky dat programu
+(~/.local/share/lumiweave). Když program skončí jinak než tlačítkem Konec nebo zavřením okna
+(pád, výpadek proudu), při dalším spuštění se zeptá, zda neuloženou hodinu obnovit.
+„Otevřít poslední hodinu“ vrátí hodinu, kterou naposledy ukončila „Nová hodina“ nebo konec
+programu.</p>
+
 <h2>Klávesy</h2>
 <table cellspacing="4">
 <tr><td><b>Mezerník</b>, <b>Enter</b></td><td>stiskne tlačítko s fokusem (po spuštění je to
@@ -114,6 +126,7 @@ Page Down</td></tr>
 <tr><td><b>Shift+Page Down</b></td><td>běh po krocích: spustí běh, který čeká před první
 trasou</td></tr>
 <tr><td><b>Ctrl+T</b></td><td>tabulka běhů</td></tr>
+<tr><td><b>Ctrl+Shift+S</b>, <b>Ctrl+O</b></td><td>uložit hodinu, otevřít hodinu</td></tr>
 <tr><td><b>Ctrl+S</b></td><td>uloží obrázek (ovládání a kresbu) jako PNG, nebo jako JPEG či
 BMP, končí-li název .jpg nebo .bmp</td></tr>
 <tr><td><b>Ctrl+C</b></td><td>zkopíruje obrázek okna do schránky</td></tr>

@@ -2,12 +2,14 @@
 
 #include "lessonMenu.h"
 
-#include "window/Window.h"
 #include "lesson/aboutBox.h"
 #include "lesson/helpWindow.h"
+#include "lesson/lessonFiles.h"
+#include "lesson/lessonKeeping.h"
 #include "lesson/newLesson.h"
 #include "lesson/runTable.h"
 #include "lesson/windowPicture.h"
+#include "window/Window.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -56,6 +58,14 @@ class LessonMenu final : public QObject {
                     {QKeySequence(QKeySequence::New)}, [this] { startNewLesson(window_); });
         lessonEntry(QStringLiteral("runTable"), QStringLiteral("Tabulka běhů"),
                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { showRunTable(window_); });
+        menu_->addSeparator();
+        lessonEntry(QStringLiteral("saveLesson"), QStringLiteral("Uložit hodinu…"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                    [this] { askAndSaveLesson(window_); });
+        lessonEntry(QStringLiteral("openLesson"), QStringLiteral("Otevřít hodinu…"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { askAndOpenLesson(window_); });
+        lessonEntry(QStringLiteral("openLastLesson"), QStringLiteral("Otevřít poslední hodinu"), {},
+                    [this] { openLastLesson(window_); });
         menu_->addSeparator();
         lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"),
                     {QKeySequence(QKeySequence::HelpContents)}, [this] { showHelp(window_); });

@@ -10,7 +10,8 @@ void startLesson(LessonState& lesson, Canvas& canvas, const Controls& controls) 
     canvas.setUnit(Unit::Pixel);
     canvas.setPenWidth(1);
     canvas.setFillStyle(FillStyle::Transparent);
-    canvas.setFillColor(controls.isSelected(ctl::opCerveny) ? Canvas::rgb(255, 0, 0)
-                                                            : Canvas::rgb(0, 0, 255));
+    const bool red = controls.isSelected(ctl::opCerveny);
+    canvas.setFillColor(startFillFor(red));
     lesson = LessonState{};
+    lesson.record.startFill = startFillFor(red);
 }

@@ -2,9 +2,10 @@
 
 #pragma once
 
+#include "RandomSource.h"
 #include "lesson/finishedRuns.h"
 #include "lesson/markerRecords.h"
-#include "RandomSource.h"
+#include "records/lessonRecord.h"
 
 #include <vector>
 
@@ -20,11 +21,13 @@ struct LessonLog {
 };
 
 // What one lesson carries from run to run, besides the settings in their boxes: the random source
-// the runs draw from, and the runs recorded. The window holds it; state that a new lesson must
+// the runs draw from, the runs recorded for the table and the chart, and the record of everything
+// that drew, from which the picture is rebuilt. The window holds it; state that a new lesson must
 // start afresh belongs here and in startLesson.
 struct LessonState {
     SeededRandom random;
     LessonLog log;
+    LessonRecord record;
 };
 
 // The lesson as the window opens: the random source at its fixed start, no runs recorded, and the

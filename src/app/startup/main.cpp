@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "lesson/lessonKeeping.h"
 #include "startup/applicationIdentity.h"
 #include "startup/classicLook.h"
 #include "startup/commandLine.h"
@@ -23,8 +24,11 @@ int main(int argc, char* argv[]) {
     if (!options.stateFile.isEmpty())
         writeStateOnSignal(window, options.stateFile);
 #endif
+    keepLessonSafe(window);
     window.showMaximized();
     if (started.largerThanScreen)
         showLargerThanScreenNotice(window);
+    // After an end without Konec or the close button, the lesson it left may be restored.
+    offerToRestore(window);
     return app.exec();
 }

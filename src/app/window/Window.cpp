@@ -2,6 +2,8 @@
 
 #include "Window.h"
 
+#include "colours.h"
+#include "controlNames.h"
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
 #include "form/frequencyCheck.h"
@@ -10,15 +12,16 @@
 #include "form/returnPressesButtons.h"
 #include "lesson/lessonMenu.h"
 #include "lesson/markerTooltips.h"
+#include "lesson/settingsInWindow.h"
+#include "records/countedCalls.h"
+#include "records/playRecord.h"
+#include "runPathSum.h"
+#include "systemColours.h"
 #include "view/canvasImageSize.h"
 #include "view/pauseNotice.h"
 #include "window/destroyedWindow.h"
 #include "window/modalFocus.h"
 #include "window/windowTitle.h"
-#include "systemColours.h"
-#include "runPathSum.h"
-#include "colours.h"
-#include "controlNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,8 +104,10 @@ Window::Window()
 
     connectHandlers();
     loadSettings(controls_);
-    // What the loading drew is never seen: the window opens with an empty canvas.
+    // What the loading drew is never seen: the window opens with an empty canvas, and the lesson's
+    // record starts from it.
     wipeToPrompt();
+    lesson_.record = {startFillFor(controls_.isSelected(ctl::opCerveny)), {}};
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
 
     installLessonMenu(*this);
@@ -124,6 +129,42 @@ void Window::wipeToPrompt() {
 void Window::startLessonAfresh() {
     startLesson(lesson_, canvas_, controls_);
     wipeToPrompt();
+    lessonChanged();
+}
+
+void Window::replaceLesson(const LessonRecord& record, const WindowSettings& settings) {
+    if (running_)
+        return;
+    // Played on a canvas of its own, so that nothing shows until the picture is whole.
+    RasterCanvas rebuilt(canvas_.imageSize(), backgroundGrey, canvas_.image().devicePixelRatio());
+    rebuilt.setClientSize(size());
+    auto* prompt = findChild<QWidget*>(ctl::labKlepnete);
+    rebuilt.wipe([prompt](QPainter& painter) { prompt->render(&painter, prompt->pos()); });
+    RebuiltLesson lesson = playRecord(record, rebuilt);
+    canvas_.wipe([&](QPainter& painter) { painter.drawImage(QPoint(0, 0), rebuilt.image()); });
+
+    // The captions' places are in pixels, as the runs wrote them.
+    canvas_.setUnit(Unit::Pixel);
+    hideRunCaptions(controls_);
+    const ReplayControls& written = lesson.controls;
+    for (auto it = written.shown().begin(); it != written.shown().end(); ++it)
+        controls_.setVisible(it.key(), it.value());
+    for (auto it = written.positions().begin(); it != written.positions().end(); ++it)
+        controls_.setPosition(it.key(), static_cast<float>(it.value().x()),
+                              static_cast<float>(it.value().y()));
+    for (const char* box : {ctl::nPomer, ctl::nHorizDelka})
+        if (written.texts().contains(box))
+            controls_.setText(box, written.texts().value(box));
+    showSettings(*this, controls_, settings);
+    // The kink options and "Red" hide the Cornu caption when clicked.
+    if (settings.kinks != 8 || settings.red)
+        controls_.setVisible(ctl::nCornu, false);
+    applyDrawingState(canvas_, lesson.drawingState);
+
+    lesson_.random = lesson.random;
+    lesson_.log = std::move(lesson.log);
+    lesson_.record = record;
+    view_->update();
     lessonChanged();
 }
 
@@ -150,12 +191,26 @@ void Window::connectHandlers() {
         {ctl::opRychla, 1}, {ctl::opPomalejsi, 2000}, {ctl::opPomala, 4000}};
     for (const auto& [name, slowdown] : speedOptions)
         onClick(name, [this, slowdown = slowdown] { onSpeedOptionClick(controls_, slowdown); });
-    onClick(ctl::opCerveny, [this] { onRedClick(controls_, canvas_); });
-    onClick(ctl::opModry, [this] { onBlueClick(controls_, canvas_); });
+    onClick(ctl::opCerveny, [this] {
+        onRedClick(controls_, canvas_);
+        recordPreview(true);
+    });
+    onClick(ctl::opModry, [this] {
+        onBlueClick(controls_, canvas_);
+        recordPreview(false);
+    });
     onClick(ctl::cmdStart, [this] { startRun(); });
     onClick(ctl::cmdKonec, [this] { controls_.closeWindow(); });
     connect(findChild<QScrollBar*>(ctl::HScroll1), &QScrollBar::valueChanged, this,
             [this] { onScrollChange(controls_); });
+}
+
+void Window::recordPreview(bool red) {
+    LessonEvent preview;
+    preview.kind = LessonEvent::Kind::Preview;
+    preview.red = red;
+    lesson_.record.events.push_back(preview);
+    lessonChanged();
 }
 
 void Window::startRun() {
@@ -171,7 +226,17 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     paused_ = stopRequested_ = closeRequested_ = false;
     stepping_ = start == RunStart::Stepped;
     const BetweenSlices serve = [this] { return serveWindowSystem(); };
-    RunContext ctx{canvas, controls_, lesson_.random, [&](std::int64_t steps) {
+    // The lesson's record keeps what the run reads, and counts its calls so that a stopped run
+    // can be played again to the same call.
+    LessonEvent recorded;
+    recorded.run.settings = settingsOf(controls_);
+    recorded.run.randomState = lesson_.random.state();
+    recorded.run.canvasWidth = canvas.canvasWidth();
+    CallCount calls;
+    CountedCanvas countedCanvas(canvas, calls);
+    CountedRandom countedRandom(lesson_.random, calls);
+    CountedControls countedControls(controls_, calls);
+    RunContext ctx{countedCanvas, countedControls, countedRandom, [&](std::int64_t steps) {
                        if (steps <= 0 || !work)
                            return;
                        view_->present();
@@ -184,11 +249,13 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         Window& window;
         ~Unwatched() {
             window.run_ = nullptr;
+            window.everStepped_ = false;
             window.stepping_ = false;
         }
     } unwatched{*this};
     // Whether the run was started from the frequency box (PageDown there).
     const QPointer<QWidget> focusBefore = focusWidget();
+    everStepped_ = stepping_;
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
     pausedFor_ = {};
@@ -202,11 +269,14 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         // The time it drew: the pauses and the steps' waits are not the run's.
         lesson_.log.runs.push_back(finishedRun(
             run, controls_, outcome, std::chrono::steady_clock::now() - started - pausedFor_));
+        recorded.run.seconds = lesson_.log.runs.back().seconds;
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
         canvas.setPenWidth(1);
         stopped = true;
+        recorded.run.end = RunEnd::Stopped;
+        recorded.run.stoppedAfterCalls = calls.calls;
     } catch (const RunAborted&) {
         running_ = false;
         heldInput_.discard();
@@ -214,6 +284,8 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
         return;
     }
     running_ = false;
+    recorded.run.stepped = everStepped_;
+    lesson_.record.events.push_back(recorded);
     view_->present();
     // A stopped run takes with it the runs and lesson commands asked for during it: the Start
     // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
@@ -265,6 +337,7 @@ void Window::stepRun() {
     if (!running_ || !paused_)
         return;
     stepping_ = true;
+    everStepped_ = true;
     run_->observer = this;
     paused_ = false;
 }

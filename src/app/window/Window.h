@@ -2,16 +2,16 @@
 
 #pragma once
 
+#include "RandomSource.h"
+#include "RasterCanvas.h"
+#include "RunObserver.h"
+#include "busyWork.h"
 #include "lesson/lessonState.h"
 #include "view/CanvasView.h"
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"
 #include "window/WindowControls.h"
 #include "window/runKeys.h"
-#include "RasterCanvas.h"
-#include "RandomSource.h"
-#include "RunObserver.h"
-#include "busyWork.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -65,6 +65,13 @@ class Window final : public QWidget, private RunObserver {
     SeededRandom& random() { return lesson_.random; }
     // The runs of the lesson so far and the markers they left.
     LessonLog& lesson() { return lesson_.log; }
+    // Everything the lesson drew, in order.
+    const LessonRecord& lessonRecord() const { return lesson_.record; }
+    // Replaces the lesson with one played again from its record (nothing shown until it is
+    // done): the picture, the captions and boxes the runs wrote, the markers and the table, the
+    // random source and the canvas's drawing state as the record left them; the settings in their
+    // boxes. Tells the listeners.
+    void replaceLesson(const LessonRecord& record, const WindowSettings& settings);
     // The lesson's state as the window opens (startLesson), the canvas wiped to the prompt; tells
     // the listeners.
     void startLessonAfresh();
@@ -80,6 +87,8 @@ class Window final : public QWidget, private RunObserver {
 
   private:
     void connectHandlers();
+    // A preview wave ("Red"/"Blue") drawn: into the record.
+    void recordPreview(bool red);
     // Serves the window system while a run blocks the event loop, and stands still while the run
     // is paused; returns how long it stood. Unwinds the run when it is stopped or closed.
     std::chrono::nanoseconds serveWindowSystem();
@@ -109,6 +118,7 @@ class Window final : public QWidget, private RunObserver {
     bool stopRequested_ = false;
     bool closeRequested_ = false;
     bool stepping_ = false;
+    bool everStepped_ = false;
     std::chrono::nanoseconds pausedFor_{0}; // by the run in progress, steps' waits included
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
-#include "lumiweaveVersion.h"
 #include "controlNames.h"
+#include "lumiweaveVersion.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -44,6 +44,9 @@ const QStringList betweenRuns{
     QStringLiteral("Kopírovat obrázek\tCtrl+C"),
     QStringLiteral("Nová hodina\tCtrl+N"),
     QStringLiteral("Tabulka běhů\tCtrl+T"),
+    QStringLiteral("Uložit hodinu…\tCtrl+Shift+S"),
+    QStringLiteral("Otevřít hodinu…\tCtrl+O"),
+    QStringLiteral("Otevřít poslední hodinu"),
     QStringLiteral("Nápověda\tF1"),
     QStringLiteral("O programu"),
 };
@@ -57,6 +60,9 @@ const QStringList duringARun{
     QStringLiteral("Kopírovat obrázek\tCtrl+C (off)"),
     QStringLiteral("Nová hodina\tCtrl+N (off)"),
     QStringLiteral("Tabulka běhů\tCtrl+T (off)"),
+    QStringLiteral("Uložit hodinu…\tCtrl+Shift+S (off)"),
+    QStringLiteral("Otevřít hodinu…\tCtrl+O (off)"),
+    QStringLiteral("Otevřít poslední hodinu (off)"),
     QStringLiteral("Nápověda\tF1 (off)"),
     QStringLiteral("O programu (off)"),
 };

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lesson/lessonKeeping.h"
+
+#include "lesson/lessonFiles.h"
+#include "lesson/savedFile.h"
+#include "window/Window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
+
+namespace {
+
+QString dataFile(const QString& name) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(folder).filePath(name);
+}
+
+class LessonKeeper final : public QObject {
+  public:
+    explicit LessonKeeper(Window& window) : QObject(&window), window_(window) {
+        // One writer thread: the copies are written in the order they were made.
+        writer_.setMaxThreadCount(1);
+        QDir().mkpath(QFileInfo(unsavedLessonPath()).absolutePath());
+        window.whenLessonChanges([this] { lessonChanged(); });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [this] { endNormally(); });
+    }
+
+    ~LessonKeeper() override { writer_.waitForDone(); }
+
+  private:
+    void lessonChanged() {
+        if (window_.runInProgress())
+            return;
+        LessonFile lesson = currentLesson(window_);
+        if (lesson.record.events.empty()) {
+            // A new lesson began (or one without drawing was opened): the one before it is the
+            // last lesson now.
+            if (!kept_.record.events.empty())
+                keepAsLast(kept_);
+            kept_ = std::move(lesson);
+            return;
+        }
+        kept_ = lesson;
+        // Encoded and written off the window's thread; a copy overtaken by a newer one before
+        // its turn is not written at all.
+        const int generation = ++generation_;
+        writer_.start([this, lesson = std::move(lesson), generation] {
+            if (generation == generation_.load())
+                saveFile(encodeLesson(lesson), unsavedLessonPath());
+        });
+    }
+
+    void keepAsLast(const LessonFile& lesson) {
+        ++generation_;
+        writer_.waitForDone();
+        if (saveFile(encodeLesson(lesson), lastLessonPath()).isEmpty())
+            QFile::remove(unsavedLessonPath());
+    }
+
+    void endNormally() {
+        const LessonFile lesson = currentLesson(window_);
+        if (!lesson.record.events.empty())
+            keepAsLast(lesson);
+        else
+            writer_.waitForDone();
+        QFile::remove(unsavedLessonPath());
+    }
+
+    Window& window_;
+    QThreadPool writer_;
+    std::atomic<int> generation_{0};
+    LessonFile kept_;
+};
+
+} // namespace
+
+QString unsavedLessonPath() {
+    return dataFile(QStringLiteral("unsaved-lesson.lumiweave"));
+}
+
+QString lastLessonPath() {
+    return dataFile(QStringLiteral("last-lesson.lumiweave"));
+}
+
+void keepLessonSafe(Window& window) {
+    new LessonKeeper(window);
+}
+
+QString restoreQuestion(const QDateTime& madeAt) {
+    return QStringLiteral("Obnovit neuloženou hodinu z %1?")
+        .arg(QLocale().toString(madeAt, QLocale::ShortFormat));
+}
+
+void offerToRestore(Window& window) {
+    const QFileInfo unsaved(unsavedLessonPath());
+    if (!unsaved.exists())
+        return;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Obnovit hodinu"),
+                         restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton, &window);
+    question.setObjectName(QStringLiteral("restoreQuestion"));
+    QPushButton* yes = question.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+    question.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    // Restoring loses nothing.
+    question.setDefaultButton(yes);
+    question.exec();
+    if (question.clickedButton() == yes) {
+        const QString failure = openLessonFile(window, unsaved.filePath());
+        if (failure.isEmpty())
+            return;
+        showLessonError(window, QStringLiteral("Hodinu nelze obnovit"),
+                        QStringLiteral("Neuloženou hodinu nelze obnovit."), failure);
+    }
+    QFile::remove(unsaved.filePath());
+}
+
+void openLastLesson(Window& window) {
+    const QString failure = openLessonFile(window, lastLessonPath());
+    if (!failure.isEmpty())
+        showLessonError(window, QStringLiteral("Hodinu nelze otevřít"),
+                        QFileInfo::exists(lastLessonPath())
+                            ? QStringLiteral("Poslední hodinu nelze otevřít.")
+                            : QStringLiteral("Žádná poslední hodina zatím není uložena."),
+                        QFileInfo::exists(lastLessonPath()) ? failure : QString());
+}
