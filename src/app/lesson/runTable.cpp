@@ -16,11 +16,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,10 +99,21 @@ class RunTable final : public QWidget {
         layout->addWidget(view_);
         window_.whenLessonChanges([this] { refresh(); });
         refresh();
-        resize(760, 300);
+        resize(std::max(760, widthOfEveryColumn()), 300);
     }
 
   private:
+    // Wide enough for every heading and cell, so that the table opens without a horizontal
+    // scroll bar.
+    int widthOfEveryColumn() const {
+        // The columns are sized to their contents; the last one stretches, so its heading counts.
+        const QHeaderView* header = view_->horizontalHeader();
+        int width = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column + 1 < RunColumnCount; ++column)
+            width += header->sectionSize(column);
+        return width + header->sectionSizeHint(RunColumnCount - 1);
+    }
+
     void refresh() {
         const std::vector<FinishedRun>& runs = window_.lesson().runs;
         if (static_cast<std::size_t>(model_->rowCount()) > runs.size())
