@@ -385,8 +385,9 @@ class PresenterEndToEnd : public QObject {
     void runKeysActFromEveryWindow() {
         QFETCH(bool, fromHelp);
         XSession x;
-        // On a large screen the help, in the middle, stands beside the drawing.
-        QVERIFY2(x.startMaximised({}, fromHelp ? QSize(2560, 1600) : defaultScreen),
+        // On a large screen the help, in the middle, stands beside the drawing; the lesson menu
+        // needs a screen tall enough to open downwards from the blank stretch below the drawing.
+        QVERIFY2(x.startMaximised({}, fromHelp ? QSize(2560, 1600) : QSize(1920, 1080)),
                  qPrintable(x.error()));
         // The largest slowdown, half a second after every corridor: the run outlasts the test.
         QVERIFY2(x.xdotool(dragFrom(x, thumbAtStart, scrollBarRightArrow)), qPrintable(x.error()));
