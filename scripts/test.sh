@@ -9,10 +9,9 @@ sanitized=0
 bash scripts/sanitize-and-fuzz.sh || sanitized=$?
 # The whole tree once more with clang, warnings as in the main build, as a check that nothing
 # depends on GCC. The end-to-end tests and the soak drive the same code as in the main build and
-# are left to it. Without debug information, which nothing here reads.
+# are left to it.
 clang=0
-(cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" &&
+(cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ &&
     cmake --build build-clang -j"$(nproc)" &&
     cd build-clang && ctest --output-on-failure -j"$(nproc)" --label-exclude 'e2e|soak') || clang=$?
 cd build
