@@ -5,11 +5,13 @@
 #include "controlNames.h"
 #include "numberText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
-const char* const noFrequencyTip =
+const char* const noFrequencyTip = QT_TRANSLATE_NOOP(
+    "FrequencyCheck",
     "<p>Kmitočet není číslo: běh s ním počítá jako s nulou a nenakreslí vlnu, globální řetězec "
-    "ani značku disperze. Napište číslo (1 je modré světlo, 0,5 červené) nebo zvolte barvu.</p>";
+    "ani značku disperze. Napište číslo (1 je modré světlo, 0,5 červené) nebo zvolte barvu.</p>");
 
 namespace {
 
@@ -34,7 +36,7 @@ class FrequencyCheck final : public QObject {
             usualTip_ = box_.toolTip();
             usualText_ = palette.color(QPalette::Text);
             palette.setColor(QPalette::Text, unacceptable);
-            box_.setToolTip(QString::fromUtf8(noFrequencyTip));
+            box_.setToolTip(QCoreApplication::translate("FrequencyCheck", noFrequencyTip));
         } else {
             palette.setColor(QPalette::Text, usualText_);
             box_.setToolTip(usualTip_);
