@@ -84,6 +84,7 @@ class FileDialogsTest : public QObject {
         auto* list = picture->findChild<QTreeView*>(QStringLiteral("treeView"));
         QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
         QTRY_VERIFY(!list->model()->index(1, 2, list->rootIndex()).data().toString().isEmpty());
+        // Lets the dialog's queued widening of its columns run; the widths below judge it.
         QTest::qWait(50);
         const QHeaderView* header = list->header();
         const int margins =
