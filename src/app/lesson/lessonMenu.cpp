@@ -9,7 +9,9 @@
 #include "lesson/newLesson.h"
 #include "lesson/runTable.h"
 #include "lesson/windowPicture.h"
+#include "lesson/zoomChange.h"
 #include "window/Window.h"
+#include "window/fullScreen.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -71,6 +73,8 @@ class LessonMenu final : public QObject {
                     {QKeySequence(QKeySequence::HelpContents)}, [this] { showHelp(window_); });
         lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
                     [this] { showAbout(window_); });
+        menu_->addSeparator();
+        addZoomMenu();
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
         // A run may end or pause while the menu is open.
         connect(menu_, &QMenu::hovered, this, [this] { showState(); });
@@ -111,20 +115,45 @@ class LessonMenu final : public QObject {
         return text + u'\t' + names.join(QStringLiteral(", "));
     }
 
-    QAction* entry(const QString& name, const QString& text, const Keys& keys) {
-        QAction* action = menu_->addAction(withKey(text, keys));
+    QAction* entry(const QString& name, const QString& text, const Keys& keys,
+                   QMenu* into = nullptr) {
+        QAction* action = (into ? into : menu_)->addAction(withKey(text, keys));
         action->setObjectName(name);
         return action;
     }
 
-    enum class DuringPause { Not, Too };
+    // Refused: a key made during a pause says in a notice that it waits for no run.
+    enum class DuringPause { Not, Too, Refused };
+
+    // "Zvětšení": the zoom's steps and full screen. The zoom changes between runs only.
+    void addZoomMenu() {
+        zoomMenu_ = menu_->addMenu(tr("Zvětšení"));
+        zoomMenu_->setObjectName(QStringLiteral("zoomMenu"));
+        zoomMenu_->menuAction()->setObjectName(QStringLiteral("zoom"));
+        const auto zoomEntry = [this](const QString& name, const QString& text,
+                                      ZoomRequest request) {
+            lessonEntry(
+                name, text, zoomKeys(request), [this, request] { changeZoom(window_, request); },
+                DuringPause::Refused, Qt::WindowShortcut, zoomMenu_);
+        };
+        zoomEntry(QStringLiteral("zoomIn"), tr("Zvětšit"), ZoomRequest::Larger);
+        zoomEntry(QStringLiteral("zoomOut"), tr("Zmenšit"), ZoomRequest::Smaller);
+        zoomEntry(QStringLiteral("zoomOne"), tr("Původní velikost"), ZoomRequest::One);
+        zoomEntry(QStringLiteral("zoomFit"), tr("Přizpůsobit obrazovce"), ZoomRequest::Fit);
+        zoomMenu_->addSeparator();
+        // F11 acts during a run too: its key is the window's (window/fullScreen.h).
+        fullScreen_ = zoomMenu_->addAction(withKey(tr("Celá obrazovka"), {fullScreenKey}));
+        fullScreen_->setObjectName(QStringLiteral("fullScreen"));
+        fullScreen_->setCheckable(true);
+        connect(fullScreen_, &QAction::triggered, this, [this] { toggleFullScreen(window_); });
+    }
 
     // Whether a lesson command may act now.
     bool allowed(DuringPause duringPause) const {
         // After Esc, the commands asked for during the stopped run are dropped with it.
         if (window_.droppingRunCommands())
             return false;
-        return !window_.runInProgress() || (duringPause == DuringPause::Too && window_.runPaused());
+        return !window_.runInProgress() || (duringPause != DuringPause::Not && window_.runPaused());
     }
 
     // An entry for between runs (some also for a pause), with its keys in the window, menu or not
@@ -132,14 +161,18 @@ class LessonMenu final : public QObject {
     void lessonEntry(const QString& name, const QString& text, const Keys& keys,
                      const std::function<void()>& command,
                      DuringPause duringPause = DuringPause::Not,
-                     Qt::ShortcutContext context = Qt::WindowShortcut) {
+                     Qt::ShortcutContext context = Qt::WindowShortcut, QMenu* into = nullptr) {
         const auto guarded = [this, command, duringPause] {
             // The others do not belong in a run: the menu shows them disabled then, and a key
             // made during a run is held and reaches here after it.
-            if (allowed(duringPause))
+            if (!allowed(duringPause))
+                return;
+            if (duringPause == DuringPause::Refused && window_.runInProgress())
+                refuseZoomDuringPause(window_);
+            else
                 command();
         };
-        QAction* action = entry(name, text, keys);
+        QAction* action = entry(name, text, keys, into);
         connect(action, &QAction::triggered, this, guarded);
         lessonEntries_.push_back({action, duringPause});
         for (const QKeySequence& key : keys) {
@@ -162,6 +195,8 @@ class LessonMenu final : public QObject {
         step_->setEnabled(running && window_.runPaused());
         for (const auto& [action, duringPause] : lessonEntries_)
             action->setEnabled(allowed(duringPause));
+        zoomMenu_->menuAction()->setEnabled(!running || window_.runPaused());
+        fullScreen_->setChecked(window_.isFullScreen());
     }
 
     Window& window_;
@@ -170,6 +205,8 @@ class LessonMenu final : public QObject {
     QAction* stop_ = nullptr;
     QAction* step_ = nullptr;
     std::vector<std::pair<QAction*, DuringPause>> lessonEntries_;
+    QMenu* zoomMenu_ = nullptr;
+    QAction* fullScreen_ = nullptr;
 };
 
 } // namespace
