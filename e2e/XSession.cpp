@@ -92,8 +92,10 @@ bool XSession::followHandOver(int timeoutMs, bool expectMaximised) {
     if (old == 0)
         return fail(QStringLiteral("no program to hand over from"));
     if (!waitUntil(timeoutMs, [&] {
-            return handedOver_ != 0 ? ::kill(pid_t(handedOver_), 0) != 0
-                                    : program_->state() == QProcess::NotRunning;
+            // No event loop runs here: the child's end is read by waiting for it.
+            return handedOver_ != 0
+                       ? ::kill(pid_t(handedOver_), 0) != 0
+                       : program_->waitForFinished(0) || program_->state() == QProcess::NotRunning;
         }))
         return fail(QStringLiteral("the program did not end within %1 ms").arg(timeoutMs));
     if (handedOver_ == 0 && program_->exitCode() != 0)

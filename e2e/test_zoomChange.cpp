@@ -113,6 +113,8 @@ class ZoomChangeTest : public QObject {
             x.keep(changed, QStringLiteral("zoom-change-%1-%2").arg(screen.width()).arg(step.zoom));
             const QImage started = startedAt(step.zoom, screen, runs);
             QVERIFY2(!started.isNull(), qPrintable(step.zoom));
+            x.keep(started,
+                   QStringLiteral("zoom-started-%1-%2").arg(screen.width()).arg(step.zoom));
             QVERIFY2(
                 changed == started,
                 qPrintable(QStringLiteral("zoom %1 differs from a start at it").arg(step.zoom)));

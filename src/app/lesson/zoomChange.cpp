@@ -131,11 +131,21 @@ void handOverAt(Window& window, double factor) {
         }
     }
     qint64 pid = 0;
-    const QStringList arguments =
-        argumentsToHandOn() + QStringList{QStringLiteral("--zoom"), QString::number(factor),
-                                          QStringLiteral("--hand-over"), path};
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments, QString(),
-                                 &pid)) {
+    QProcess successor;
+    successor.setProgram(QCoreApplication::applicationFilePath());
+    successor.setArguments(argumentsToHandOn() + QStringList{QStringLiteral("--zoom"),
+                                                             QString::number(factor),
+                                                             QStringLiteral("--hand-over"), path});
+    // This program's QT_SCALE_FACTOR holds its zoom: the new one multiplies its own into the
+    // desktop's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QByteArray desktop = zoomInUse().desktopScaleFactor;
+    if (desktop.isEmpty())
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    else
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(desktop));
+    successor.setProcessEnvironment(environment);
+    if (!successor.startDetached(&pid)) {
         QFile::remove(path);
         showZoomNotice(window, tr("Zvětšení nelze změnit: program se nepodařilo spustit."));
         return;

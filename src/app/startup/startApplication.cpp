@@ -179,6 +179,7 @@ double chosenFactor(int argc, char** argv, const Zoom& zoom, bool& largerThanScr
 StartedApplication startApplication(int& argc, char** argv, const std::optional<Zoom>& zoom,
                                     const std::optional<QSizeF>& handedArea) {
     leaveOutABadScaleFactor();
+    const QByteArray desktopScaleFactor = qgetenv("QT_SCALE_FACTOR");
     bool largerThanScreen = false;
     QSizeF measured;
     double factor = 1;
@@ -196,5 +197,6 @@ StartedApplication startApplication(int& argc, char** argv, const std::optional<
         qputenv("QT_SCALE_FACTOR",
                 QByteArray::number(set && desktop > 0 ? desktop * factor : factor));
     }
-    return {create<QApplication>(argc, argv), largerThanScreen, {factor, measured}};
+    return {
+        create<QApplication>(argc, argv), largerThanScreen, {factor, measured, desktopScaleFactor}};
 }

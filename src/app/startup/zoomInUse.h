@@ -4,6 +4,7 @@
 
 #include "startup/zoom.h"
 
+#include <QByteArray>
 #include <QSizeF>
 #include <optional>
 
@@ -14,6 +15,9 @@ struct ZoomInUse {
     // zoom 1, where it was measured (by the start-up's probe window, or handed over); empty
     // where the window's own size must tell it.
     QSizeF clientAreaAtOne;
+    // QT_SCALE_FACTOR as the desktop set it (empty where it did not), before the zoom was
+    // multiplied into it: a program started at another zoom starts from it again.
+    QByteArray desktopScaleFactor;
 };
 
 ZoomInUse zoomInUse();
