@@ -8,6 +8,7 @@
 #include "waits.h"
 
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -115,8 +116,16 @@ class ZoomChangeTest : public QObject {
             QVERIFY2(!started.isNull(), qPrintable(step.zoom));
             x.keep(started,
                    QStringLiteral("zoom-started-%1-%2").arg(screen.width()).arg(step.zoom));
+            QCOMPARE(changed.size(), started.size());
+            // Qt paints whole pixels of the program's: at zoom 4 a client area of 2141 device
+            // rows gets 535 of them, and its last device row is left as the X server had it (black
+            // in a fresh start, the old window's grey after a change). Compared are the rows Qt
+            // paints.
+            const int painted =
+                int(std::floor(changed.height() / step.zoom.toDouble()) * step.zoom.toDouble());
             QVERIFY2(
-                changed == started,
+                changed.copy(0, 0, changed.width(), painted) ==
+                    started.copy(0, 0, started.width(), painted),
                 qPrintable(QStringLiteral("zoom %1 differs from a start at it").arg(step.zoom)));
         }
         // The random source carried across four hand-overs: the next run is the one a program
@@ -185,6 +194,41 @@ class ZoomChangeTest : public QObject {
         QVERIFY(waitUntil(changeTimeoutMs, [&] { return area() == QRect(QPoint(0, 0), screen); }));
         QVERIFY(x.key(QStringLiteral("F11")));
         QVERIFY(waitUntil(changeTimeoutMs, [&] { return area() == maximised; }));
+    }
+
+    // Ctrl+Plus during a paused run is refused with the notice and forgotten; during a drawing
+    // run it waits for the run's end and then changes the zoom.
+    void aChangeWaitsForTheRunAndIsRefusedDuringAPause() {
+        XSession x;
+        QVERIFY2(x.startMaximised({}, QSize(1920, 1080)), qPrintable(x.error()));
+        const qint64 program = x.programId();
+        const auto busy = [&] {
+            const auto state = x.programState();
+            return state && state->value(0) == QStringLiteral("busy");
+        };
+        QVERIFY(slowDown(x));
+        QVERIFY(x.key(QStringLiteral("Next")));
+        QVERIFY(waitUntil(changeTimeoutMs, busy));
+        QVERIFY(x.key(QStringLiteral("p")));
+        QVERIFY(x.key(QStringLiteral("ctrl+plus")));
+        QVERIFY2(whenShown(x, QStringLiteral("^Zvětšení$")), "no notice during the pause");
+        x.keep(x.screenShot(), QStringLiteral("zoom-refused-in-a-pause"));
+        // The notice closed, the run goes on and ends; the program stays.
+        QVERIFY(x.key(QStringLiteral("Return")));
+        QVERIFY(waitUntil(changeTimeoutMs,
+                          [&] { return !shownWindow(x, QStringLiteral("^Zvětšení$")); }));
+        QVERIFY(x.key(QStringLiteral("p")));
+        QVERIFY(!whenIdle(x).isNull());
+        QCOMPARE(x.programId(), program);
+
+        // During a drawing run the key waits; at the run's end the zoom changes.
+        QVERIFY(x.key(QStringLiteral("Next")));
+        QVERIFY(waitUntil(changeTimeoutMs, busy));
+        QVERIFY(x.key(QStringLiteral("ctrl+plus")));
+        QVERIFY(busy());
+        QCOMPARE(x.programId(), program);
+        QVERIFY2(x.followHandOver(runTimeoutMs + handOverTimeoutMs), qPrintable(x.error()));
+        QVERIFY(!whenIdle(x).isNull());
     }
 
     // On 1280 x 800 the drawing fits at 1.5 and not at 1.75: Ctrl+Plus there is refused with the

@@ -15,6 +15,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <functional>
@@ -83,6 +84,15 @@ class LessonMenu final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::KeyPress) {
+            // A zoom key held during a run comes back without the keyboard's own codes, and Qt
+            // then finds no shortcut for a shifted plus: it reaches the window as a key.
+            const auto request = zoomRequestOf(static_cast<const QKeyEvent&>(*event));
+            if (!request)
+                return false;
+            zoomCommands_[int(*request)]();
+            return true;
+        }
         if (watched != &window_ || event->type() != QEvent::ContextMenu)
             return false;
         auto* request = static_cast<QContextMenuEvent*>(event);
@@ -132,7 +142,7 @@ class LessonMenu final : public QObject {
         zoomMenu_->menuAction()->setObjectName(QStringLiteral("zoom"));
         const auto zoomEntry = [this](const QString& name, const QString& text,
                                       ZoomRequest request) {
-            lessonEntry(
+            zoomCommands_[int(request)] = lessonEntry(
                 name, text, zoomKeys(request), [this, request] { changeZoom(window_, request); },
                 DuringPause::Refused, Qt::WindowShortcut, zoomMenu_);
         };
@@ -158,10 +168,11 @@ class LessonMenu final : public QObject {
 
     // An entry for between runs (some also for a pause), with its keys in the window, menu or not
     // (or in every window of the program).
-    void lessonEntry(const QString& name, const QString& text, const Keys& keys,
-                     const std::function<void()>& command,
-                     DuringPause duringPause = DuringPause::Not,
-                     Qt::ShortcutContext context = Qt::WindowShortcut, QMenu* into = nullptr) {
+    std::function<void()> lessonEntry(const QString& name, const QString& text, const Keys& keys,
+                                      const std::function<void()>& command,
+                                      DuringPause duringPause = DuringPause::Not,
+                                      Qt::ShortcutContext context = Qt::WindowShortcut,
+                                      QMenu* into = nullptr) {
         const auto guarded = [this, command, duringPause] {
             // The others do not belong in a run: the menu shows them disabled then, and a key
             // made during a run is held and reaches here after it.
@@ -184,6 +195,7 @@ class LessonMenu final : public QObject {
             shortcut->setContext(context);
             connect(shortcut, &QShortcut::activated, this, guarded);
         }
+        return guarded;
     }
 
     void showState() {
@@ -206,6 +218,7 @@ class LessonMenu final : public QObject {
     QAction* step_ = nullptr;
     std::vector<std::pair<QAction*, DuringPause>> lessonEntries_;
     QMenu* zoomMenu_ = nullptr;
+    std::function<void()> zoomCommands_[4];
     QAction* fullScreen_ = nullptr;
 };
 

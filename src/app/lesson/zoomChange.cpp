@@ -202,18 +202,26 @@ QList<QKeySequence> zoomKeys(ZoomRequest request) {
     return {};
 }
 
-bool isZoomKey(const QKeyEvent& key) {
-    if (!(key.modifiers() & Qt::ControlModifier))
-        return false;
+std::optional<ZoomRequest> zoomRequestOf(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers others =
+        key.modifiers() & ~(Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!(key.modifiers() & Qt::ControlModifier) || others)
+        return std::nullopt;
     switch (key.key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
+        return ZoomRequest::Larger;
     case Qt::Key_Minus:
+        return ZoomRequest::Smaller;
     case Qt::Key_0:
-        return true;
+        return ZoomRequest::One;
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+bool isZoomKey(const QKeyEvent& key) {
+    return zoomRequestOf(key).has_value();
 }
 
 void refuseZoomDuringPause(Window& window) {

@@ -22,6 +22,8 @@ QList<QKeySequence> zoomKeys(ZoomRequest request);
 // Whether a key is one of the zoom commands': during a paused run they are refused with a
 // notice, not held for after the run.
 bool isZoomKey(const QKeyEvent& key);
+// The command of a zoom key, whatever the Shift key (a plus is typed with it on most keyboards).
+std::optional<ZoomRequest> zoomRequestOf(const QKeyEvent& key);
 
 // Qt fixes its scale factor when the application starts, so the program changes its zoom by
 // handing the lesson over to a copy of itself started at the new zoom: the window, its picture
