@@ -3,7 +3,7 @@
 #include "lesson/lessonKeeping.h"
 
 #include "lesson/lessonFiles.h"
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 #include "window/Window.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 
 #include "window/Window.h"
 #include "lesson/fileDialogs.h"
-#include "lesson/finishedRuns.h"
-#include "lesson/savedFile.h"
+#include "records/finishedRuns.h"
+#include "records/savedFile.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -2,7 +2,7 @@
 
 #include "zoom.h"
 
-#include "form/controlDesigns.h"
+#include "shared/drawnExtent.h"
 
 #include <QLocale>
 #include <algorithm>

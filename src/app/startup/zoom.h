@@ -2,15 +2,13 @@
 
 #pragma once
 
+#include "shared/zoomRange.h"
+
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <optional>
 
-// The zoom of the whole window: its size, every control and font, and the drawing, scaled
-// uniformly by one factor, for a projector. The program itself keeps computing in its own pixels.
-inline constexpr double smallestZoom = 1;
-inline constexpr double largestZoom = 4;
 // The steps in which the zoom that fits the screen is chosen. It is never below 1: Qt draws
 // widgets unscaled and cut off under a scale factor below 1.
 inline constexpr double zoomStep = 0.25;

@@ -7,7 +7,7 @@
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
 #include "form/frequencyCheck.h"
-#include "form/lightOptions.h"
+#include "records/lightOptions.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
 #include "lesson/lessonMenu.h"
@@ -23,7 +23,7 @@
 #include "window/destroyedWindow.h"
 #include "window/fullScreen.h"
 #include "window/modalFocus.h"
-#include "window/windowTitle.h"
+#include "shared/windowTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
