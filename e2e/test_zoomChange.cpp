@@ -136,11 +136,21 @@ class ZoomChangeTest : public QObject {
     }
 
     // At most one screenshot taken during a change shows neither the old window nor the new one
-    // whole.
+    // whole; the focus is where it was.
     void aChangeShowsAtMostOneUnfinishedFrame() {
         XSession x;
         QVERIFY2(x.startMaximised({}, QSize(1920, 1080)), qPrintable(x.error()));
         QVERIFY(playLesson(x, 1));
+        // The focus moved off Start: the new window has it where the old one had it.
+        QVERIFY(x.key(QStringLiteral("Tab")));
+        const auto focusOf = [&] {
+            const auto state = x.programState();
+            return state ? state->filter(QStringLiteral("focus ")).join(';') : QString();
+        };
+        const QString focus = focusOf();
+        QVERIFY2(!focus.isEmpty() && !focus.startsWith(QStringLiteral("focus cmdStart")),
+                 qPrintable(focus));
+        QVERIFY(!whenIdle(x).isNull());
         const QImage before = x.screenShot();
         QVERIFY2(x.key(QStringLiteral("ctrl+plus")), qPrintable(x.error()));
         std::vector<QImage> frames;
@@ -153,6 +163,7 @@ class ZoomChangeTest : public QObject {
         });
         QVERIFY2(x.followHandOver(handOverTimeoutMs), qPrintable(x.error()));
         QVERIFY(!whenIdle(x).isNull());
+        QCOMPARE(focusOf(), focus);
         const QImage after = x.screenShot();
         int unfinished = 0;
         for (const QImage& frame : frames)
