@@ -117,7 +117,7 @@ class SpeedDialog final : public QDialog {
                 double liveSeconds)
         : QDialog(&parent), timeline_(timeline), extent_(extent), ratio_(ratio) {
         setObjectName(QStringLiteral("animationDialog"));
-        setWindowTitle(tr("Uložit běh jako animaci"));
+        setWindowTitle(tr("Animace běhu"));
         speed_ = new QComboBox;
         speed_->setObjectName(QStringLiteral("animationSpeed"));
         for (double speed : speeds)
@@ -201,7 +201,7 @@ void startExport(Window& window, QWidget& parent, std::shared_ptr<ExportJob> job
     const int planned = static_cast<int>(job->plan.size());
     auto* progress = new QProgressDialog(tr("Ukládám animaci…"), tr("Zrušit"), 0, planned, &parent);
     progress->setObjectName(QStringLiteral("animationProgress"));
-    progress->setWindowTitle(tr("Uložit běh jako animaci"));
+    progress->setWindowTitle(tr("Ukládám animaci"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
     progress->setAutoClose(false);

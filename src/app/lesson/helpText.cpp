@@ -95,6 +95,14 @@ tabulátory, který tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> neb
 (pravé tlačítko) uloží soubor CSV: v češtině s desetinnou čárkou a středníky, v angličtině
 s tečkou a čárkami.</p>
 
+<h2>Animace běhu</h2>
+<p>„Uložit běh jako animaci…“ v nabídce uloží poslední dokončený běh jako animovaný obrázek GIF
+(do prezentace nebo na web kurzu); v nabídce tabulky běhů (pravé tlačítko) totéž pro vybraný
+běh. Zvolíte rychlost (0,25× až 4×; program ukáže délku animace a odhad velikosti souboru)
+a název souboru. Animace začíná obrázkem před během, ukazuje kresbu, jak přibývala, a končí
+obrázkem po běhu, který zůstane 3 s. Ovládací prvky a popisky v ní nejsou. Ukládání lze
+tlačítkem Zrušit přerušit; pak žádný soubor nevznikne.</p>
+
 <h2>Uložená hodina</h2>
 <p><b>Ctrl+Shift+S</b> nebo „Uložit hodinu…“ v nabídce uloží celou hodinu do souboru
 („Hodina Lumiweave“, přípona .lumiweave): všechny běhy a náhledy vlny v pořadí, jak proběhly,
