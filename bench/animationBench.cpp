@@ -39,6 +39,7 @@ struct Export {
     qint64 bytes = 0;
     std::size_t frames = 0;
     double length = 0;
+    double estimate = 0;
 };
 
 // The whole export as the program does it: the run's timeline and frames planned, the lesson
@@ -49,6 +50,7 @@ Export exportOf(const AnimationSource& source, const AnimationTiming& timing, co
         const std::vector<PlannedFrame> plan = plannedFrames(source, timing);
         saveAnimation(source, plan, path);
         result.length = animationSeconds(plan);
+        result.estimate = estimatedBytes(plan, QSizeF(777, 521), source.start.devicePixelRatio());
     });
     result.bytes = QFileInfo(path).size();
     result.frames = renderAnimation(source, plannedFrames(source, timing)).frames.size();
@@ -81,9 +83,9 @@ int main(int argc, char* argv[]) {
     const AnimationSource source = animationSourceFor(record, 0, start, window.size());
     const Export zoom1 = exportOf(source, {0.25, 20}, path);
     std::printf("default run at 0.25x, 20 frames/s, zoom 1: raster %.3f s, export %.3f s, %lld "
-                "bytes, %zu frames, %.2f s long\n",
-                raster, zoom1.seconds, static_cast<long long>(zoom1.bytes), zoom1.frames,
-                zoom1.length);
+                "bytes (estimated %.0f), %zu frames, %.2f s long\n",
+                raster, zoom1.seconds, static_cast<long long>(zoom1.bytes), zoom1.estimate,
+                zoom1.frames, zoom1.length);
     for (int rate : {10, 25}) {
         const Export other = exportOf(source, {0.25, rate}, path);
         std::printf("  at %d frames/s: export %.3f s, %lld bytes, %zu frames\n", rate,
@@ -91,16 +93,17 @@ int main(int argc, char* argv[]) {
     }
     const AnimationSource zoomed = animationSourceFor(record, 0, greyStart(size, 2), window.size());
     const Export zoom2 = exportOf(zoomed, {0.25, 20}, path);
-    std::printf("the same at zoom 2: export %.3f s, %lld bytes, %zu frames\n", zoom2.seconds,
-                static_cast<long long>(zoom2.bytes), zoom2.frames);
+    std::printf("the same at zoom 2: export %.3f s, %lld bytes (estimated %.0f), %zu frames\n",
+                zoom2.seconds, static_cast<long long>(zoom2.bytes), zoom2.estimate, zoom2.frames);
 
     LessonRecord slow = record;
     slow.events.back().run.settings.slowdown = 4000;
     const AnimationSource slowSource = animationSourceFor(slow, 0, start, window.size());
     const Export slowExport = exportOf(slowSource, {1, 20}, path);
-    std::printf("slowdown 4000 at 1x: export %.3f s, %lld bytes, %zu frames, %.1f s long\n",
-                slowExport.seconds, static_cast<long long>(slowExport.bytes), slowExport.frames,
-                slowExport.length);
+    std::printf("slowdown 4000 at 1x: export %.3f s, %lld bytes (estimated %.0f), %zu frames, "
+                "%.1f s long\n",
+                slowExport.seconds, static_cast<long long>(slowExport.bytes), slowExport.estimate,
+                slowExport.frames, slowExport.length);
 
     std::printf("summary: gif_export_over_raster=%.2f gif_bytes_default=%lld "
                 "gif_bytes_default_zoom2=%lld gif_bytes_slowest=%lld\n",

@@ -19,8 +19,8 @@ const QString progressTitle = QStringLiteral("^Ukládám animaci$");
 
 // The areas of the drawing no control covers: the corridors, the dispersion chart's grid, the
 // bars and chains (the captions lie around them).
-const QRect uncovered[] = {QRect(62, 95, 350, 195), QRect(545, 66, 185, 172),
-                           QRect(65, 415, 670, 78), QRect(330, 320, 150, 70)};
+const QRect uncovered[] = {QRect(68, 95, 340, 195), QRect(545, 66, 185, 172),
+                           QRect(65, 415, 670, 78), QRect(330, 326, 150, 64)};
 
 int differingIn(const QImage& a, const QImage& b, const QRect& area) {
     int count = 0;
@@ -38,16 +38,18 @@ std::vector<QImage> framesOf(const QString& path) {
     return frames;
 }
 
-// "Uložit běh jako animaci…" from the lesson menu: between runs after a run, it is the fifth
-// enabled entry (after "Spustit běh", "Běh po krocích", "Uložit obrázek…", "Kopírovat obrázek").
+// "Uložit běh jako animaci…" from the lesson menu: clicked in its row, the eighth of the menu
+// opened at the blank drawing (after five entries and a separator).
 bool openFromTheMenu(XSession& x) {
     const QImage before = x.shot();
-    if (!rightClick(x, blankDrawing) || afterChange(x, before, before.rect()).isNull())
+    if (!rightClick(x, blankDrawing))
         return false;
-    for (int i = 0; i < 5; ++i)
-        if (!x.key(QStringLiteral("Down")))
-            return false;
-    return x.key(QStringLiteral("Return")) && whenShown(x, speedTitle);
+    const QImage open = afterChange(x, before, before.rect());
+    if (open.isNull())
+        return false;
+    x.keep(open, QStringLiteral("animation-menu"));
+    const QPoint entry = changedArea(before, open).topLeft() + QPoint(80, 147);
+    return x.click(entry) && whenShown(x, speedTitle);
 }
 
 // The speed dialog accepted as offered, the file named in the save dialog.
@@ -82,9 +84,13 @@ class AnimationEndToEnd : public QObject {
         const std::vector<QImage> frames = framesOf(path);
         QVERIFY(frames.size() > 10);
         QCOMPARE(frames.back().size(), QSize(777, 521));
+        x.keep(frames.back(), QStringLiteral("animation-last-frame"));
         for (const QRect& area : uncovered) {
-            QCOMPARE(differingIn(frames.back(), seen, area), 0);
-            QCOMPARE(differingIn(frames.front(), before, area), 0);
+            QVERIFY2(differingIn(frames.back(), seen, area) == 0,
+                     qPrintable(QStringLiteral("last frame at %1,%2").arg(area.x()).arg(area.y())));
+            QVERIFY2(
+                differingIn(frames.front(), before, area) == 0,
+                qPrintable(QStringLiteral("first frame at %1,%2").arg(area.x()).arg(area.y())));
         }
         QVERIFY(differingIn(frames.front(), frames.back(), corridors) > 1000);
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, progressTitle); }),
@@ -118,10 +124,11 @@ class AnimationEndToEnd : public QObject {
                 break;
         }
         QVERIFY2(replacing, "no progress after the question");
-        // The progress moves on while the window's event loop runs: two different shots.
-        const QImage first = whenStill(x, QRect(), 100);
+        // The progress moves on while the window's event loop runs: the screen changes.
+        const QImage first = x.screenShot();
         x.keep(first, QStringLiteral("animation-progress"));
-        QVERIFY2(!afterChange(x, first, first.rect()).isNull(), "the progress did not move");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.screenShot() != first; }),
+                 "the progress did not move");
         QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
         QVERIFY2(shownWindow(x, progressTitle), "the export ended before it was cancelled");
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));

@@ -11,6 +11,7 @@
 #include "RasterCanvas.h"
 #include "controlNames.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -204,6 +205,7 @@ void startExport(Window& window, QWidget& parent, std::shared_ptr<ExportJob> job
     progress->setWindowTitle(tr("Ukládám animaci"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
+    progress->setMinimumWidth(progress->fontMetrics().horizontalAdvance(u'x') * 50);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     progress->setValue(0);
@@ -234,6 +236,11 @@ void startExport(Window& window, QWidget& parent, std::shared_ptr<ExportJob> job
                                              .arg(QDir::toNativeSeparators(job->path)),
                                          job->failure);
                      });
+    // A program ending meanwhile (the window closed by the window manager) ends the export first.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, worker, [worker, job] {
+        job->cancel = true;
+        worker->wait();
+    });
     worker->start();
 }
 

@@ -55,14 +55,15 @@ double animationSeconds(const std::vector<PlannedFrame>& frames) {
 }
 
 double estimatedBytes(const std::vector<PlannedFrame>& frames, QSizeF extent, double pixelRatio) {
-    // Measured on default runs: the first picture packs to about a twentieth of a byte a pixel,
-    // a changed area to about a fifth (lines on grey), and a frame's headers take some 30 bytes.
+    // Measured on a default run and one at the slowest slowdown: the first picture (grey and
+    // the prompt) packs to about a hundredth of a byte a pixel, and so does a changed rectangle,
+    // mostly grey with lines; a frame's headers take some 30 bytes.
     const QRectF whole(QPointF(0, 0), extent);
     const double devicePixels = pixelRatio * pixelRatio;
-    double bytes = 800 + whole.width() * whole.height() * devicePixels * 0.05;
+    double bytes = 800 + whole.width() * whole.height() * devicePixels * 0.01;
     for (const PlannedFrame& frame : frames) {
         const QRectF changed = frame.changed & whole;
-        bytes += 30 + changed.width() * changed.height() * devicePixels * 0.2;
+        bytes += 30 + changed.width() * changed.height() * devicePixels * 0.01;
     }
     return bytes;
 }
