@@ -2,10 +2,10 @@
 
 #include "lesson/animationExport.h"
 
-#include "form/controlDesigns.h"
+#include "shared/drawnExtent.h"
 #include "lesson/fileDialogs.h"
 #include "lesson/runAnimation.h"
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 #include "window/Window.h"
 
 #include "RasterCanvas.h"

@@ -3,7 +3,7 @@
 #include "markerTooltips.h"
 
 #include "window/Window.h"
-#include "lesson/markerRecords.h"
+#include "records/markerRecords.h"
 
 #include <QHelpEvent>
 #include <QStringList>

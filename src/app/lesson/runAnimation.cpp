@@ -3,10 +3,10 @@
 #include "lesson/runAnimation.h"
 
 #include "RasterCanvas.h"
-#include "form/controlDesigns.h"
+#include "shared/drawnExtent.h"
 #include "lesson/changedRect.h"
 #include "lesson/gifPalette.h"
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 #include "records/playRecord.h"
 
 #include <cmath>

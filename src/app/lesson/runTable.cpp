@@ -4,8 +4,8 @@
 
 #include "lesson/animationExport.h"
 #include "lesson/fileDialogs.h"
-#include "lesson/finishedRuns.h"
-#include "lesson/savedFile.h"
+#include "records/finishedRuns.h"
+#include "records/savedFile.h"
 #include "window/Window.h"
 
 #include <QClipboard>

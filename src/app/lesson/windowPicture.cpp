@@ -5,7 +5,7 @@
 
 #include "window/Window.h"
 #include "form/controlDesigns.h"
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 
 #include <QBuffer>
 #include <QClipboard>

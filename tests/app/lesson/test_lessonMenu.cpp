@@ -51,6 +51,7 @@ const QStringList betweenRuns{
     QStringLiteral("Otevřít poslední hodinu"),
     QStringLiteral("Nápověda\tF1"),
     QStringLiteral("O programu"),
+    QStringLiteral("Zvětšení"),
 };
 const QStringList duringARun{
     QStringLiteral("Spustit běh\tPgDown, F5 (off)"),
@@ -68,6 +69,7 @@ const QStringList duringARun{
     QStringLiteral("Otevřít poslední hodinu (off)"),
     QStringLiteral("Nápověda\tF1 (off)"),
     QStringLiteral("O programu (off)"),
+    QStringLiteral("Zvětšení (off)"),
 };
 
 } // namespace

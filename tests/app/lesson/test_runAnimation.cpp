@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controlNames.h"
-#include "form/controlDesigns.h"
+#include "shared/drawnExtent.h"
 #include "lesson/changedRect.h"
 #include "lesson/gifPalette.h"
 #include "lesson/runAnimation.h"

@@ -5,7 +5,7 @@
 #include "RecordingCanvas.h"
 #include "window/Window.h"
 #include "lesson/helpWindow.h"
-#include "window/windowTitle.h"
+#include "shared/windowTitle.h"
 #include "controlNames.h"
 #include "numberText.h"
 #include "windowSystemInput.h"
