@@ -136,11 +136,21 @@ class ZoomChangeTest : public QObject {
     }
 
     // At most one screenshot taken during a change shows neither the old window nor the new one
-    // whole.
+    // whole; the focus is where it was.
     void aChangeShowsAtMostOneUnfinishedFrame() {
         XSession x;
         QVERIFY2(x.startMaximised({}, QSize(1920, 1080)), qPrintable(x.error()));
         QVERIFY(playLesson(x, 1));
+        // The focus moved off Start: the new window has it where the old one had it.
+        QVERIFY(x.key(QStringLiteral("Tab")));
+        const auto focusOf = [&] {
+            const auto state = x.programState();
+            return state ? state->filter(QStringLiteral("focus ")).join(';') : QString();
+        };
+        const QString focus = focusOf();
+        QVERIFY2(!focus.isEmpty() && !focus.startsWith(QStringLiteral("focus cmdStart")),
+                 qPrintable(focus));
+        QVERIFY(!whenIdle(x).isNull());
         const QImage before = x.screenShot();
         QVERIFY2(x.key(QStringLiteral("ctrl+plus")), qPrintable(x.error()));
         std::vector<QImage> frames;
@@ -153,6 +163,7 @@ class ZoomChangeTest : public QObject {
         });
         QVERIFY2(x.followHandOver(handOverTimeoutMs), qPrintable(x.error()));
         QVERIFY(!whenIdle(x).isNull());
+        QCOMPARE(focusOf(), focus);
         const QImage after = x.screenShot();
         int unfinished = 0;
         for (const QImage& frame : frames)
@@ -229,6 +240,24 @@ class ZoomChangeTest : public QObject {
         QCOMPARE(x.programId(), program);
         QVERIFY2(x.followHandOver(runTimeoutMs + handOverTimeoutMs), qPrintable(x.error()));
         QVERIFY(!whenIdle(x).isNull());
+    }
+
+    // The zoom chosen in the window is the next start's, unless --zoom says otherwise.
+    void theNextStartTakesTheZoomChosenUnlessTheCommandLineSaysOtherwise() {
+        const QSize screen(1920, 1080);
+        XSession x;
+        QVERIFY2(x.startMaximised({}, screen), qPrintable(x.error()));
+        const QImage atOne = whenIdle(x);
+        QVERIFY(!atOne.isNull());
+        QVERIFY2(zoomKey(x, QStringLiteral("ctrl+plus")), qPrintable(x.error()));
+        const QImage changed = whenIdle(x);
+        QVERIFY(!changed.isNull() && changed != atOne);
+
+        QVERIFY2(x.launchProgram(true), qPrintable(x.error()));
+        QCOMPARE(whenIdle(x), changed);
+        QVERIFY2(x.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("1")}),
+                 qPrintable(x.error()));
+        QCOMPARE(whenIdle(x), atOne);
     }
 
     // On 1280 x 800 the drawing fits at 1.5 and not at 1.75: Ctrl+Plus there is refused with the

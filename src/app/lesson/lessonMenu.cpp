@@ -162,6 +162,23 @@ class LessonMenu final : public QObject {
         fullScreen_->setObjectName(QStringLiteral("fullScreen"));
         fullScreen_->setCheckable(true);
         connect(fullScreen_, &QAction::triggered, this, [this] { toggleFullScreen(window_); });
+        // What each entry does to the lesson, shown when the pointer rests on it.
+        zoomMenu_->setToolTipsVisible(true);
+        const std::pair<const char*, QString> tips[] = {
+            {"zoomIn", tr("Okno, ovládání i kresba o 0,25 větší, nejvýše 4 a jen tak, aby se "
+                          "kresba vešla na obrazovku. Hodina zůstane celá.")},
+            {"zoomOut", tr("Okno, ovládání i kresba o 0,25 menší, nejméně 1. Hodina zůstane "
+                           "celá.")},
+            {"zoomOne", tr("Zvětšení 1, jako při spuštění bez --zoom. Hodina zůstane celá.")},
+            {"zoomFit", tr("Největší zvětšení, při kterém se celá kresba vejde na tuto obrazovku "
+                           "(jako --zoom fit). Hodina zůstane celá.")},
+            {"fullScreen", tr("Okno přes celou obrazovku bez záhlaví; F11 ho vrátí (mezi běhy "
+                              "i Esc).")},
+        };
+        for (const auto& [name, tip] : tips)
+            for (QAction* action : zoomMenu_->actions())
+                if (action->objectName() == QLatin1String(name))
+                    action->setToolTip(tip);
     }
 
     // Whether a lesson command may act now.
