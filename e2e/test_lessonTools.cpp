@@ -94,10 +94,11 @@ class LessonToolsEndToEnd : public QObject {
     }
 
     // During a slow run the menu opens at once, its entries served while the run draws; its
-    // "Zastavit běh" ends the run: no captions, and the picture stays as it was.
+    // "Zastavit běh" ends the run: no captions, and the picture stays as it was. On a screen tall
+    // enough for the menu to open downwards from the pointer.
     void duringARunTheMenuStopsTheRun() {
         XSession x;
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised({}, QSize(1280, 1024)), qPrintable(x.error()));
         // The largest slowdown: half a second after every corridor.
         QVERIFY2(x.click(scrollBarRightArrow) && x.key(QStringLiteral("End")),
                  qPrintable(x.error()));
