@@ -94,9 +94,19 @@ bool RasterCanvas::fillStraightLine(QPointF from, QPointF to, std::optional<Colo
     const double along1 = (horizontal ? std::max(from.x(), to.x()) : std::max(from.y(), to.y()));
     const long start = std::lround(along0 * ratio - width / 2);
     const long end = std::max(start + 1, std::lround(along1 * ratio + width / 2));
-    const long across = std::lround((horizontal ? from.y() : from.x()) * ratio - thickness / 2.0);
-    const QRectF device = horizontal ? QRectF(start, across, end - start, thickness)
-                                     : QRectF(across, start, thickness, end - start);
+    const double middle = (horizontal ? from.y() : from.x()) * ratio;
+    long across = std::lround(middle - thickness / 2.0);
+    long rows = thickness;
+    // A region is cleared with lines of the background, one program row after the next. At 1.25
+    // four rows of one device row each would leave every fifth device row as it was: a clearing
+    // line covers the device rows its program row covers as well, so consecutive lines leave none.
+    if (colour == backgroundGrey) {
+        const long first = std::min(across, std::lround(middle - width / 2));
+        rows = std::max(across + thickness, std::lround(middle + width / 2)) - first;
+        across = first;
+    }
+    const QRectF device = horizontal ? QRectF(start, across, end - start, rows)
+                                     : QRectF(across, start, rows, end - start);
     // The painter draws in the program's pixels; these edges lie on device pixels' edges.
     painter_->fillRect(QRectF(device.topLeft() / ratio, device.size() / ratio),
                        resolveColour(colour.value_or(foreground_)));

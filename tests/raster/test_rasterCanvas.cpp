@@ -379,6 +379,62 @@ class RasterCanvasTest : public QObject {
         QVERIFY(qAbs(along[0].second - (40 + penWidth) * ratio) <= 1);
     }
 
+    // A region is cleared with a background line on every program row (and the program erases a
+    // line by drawing it again in the background). At a fractional ratio every device row of the
+    // region is cleared, and a clearing line covers the same line drawn in a colour.
+    void clearingLinesLeaveNoDeviceRowAsItWas_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("penWidth");
+        for (const qreal ratio : {1.25, 1.5, 1.75, 2.25, 2.5, 3.25})
+            for (const int width : {1, 3})
+                QTest::addRow("%g, width %d", ratio, width) << ratio << width;
+    }
+
+    void clearingLinesLeaveNoDeviceRowAsItWas() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, penWidth);
+        RasterCanvas canvas(QSize(120, 120), unpainted, ratio);
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(static_cast<std::int16_t>(penWidth));
+        const QImage& image = canvas.image();
+        const auto leftOver = [&](QRect programRect) {
+            const QRect device(int(std::ceil(programRect.left() * ratio)),
+                               int(std::ceil(programRect.top() * ratio)),
+                               int(programRect.width() * ratio) - 1,
+                               int(programRect.height() * ratio) - 1);
+            for (int y = device.top(); y <= device.bottom(); ++y)
+                for (int x = device.left(); x <= device.right(); ++x)
+                    if (image.pixel(x, y) != opaque(backgroundGrey))
+                        return QStringLiteral("device pixel %1,%2 left").arg(x).arg(y);
+            return QString();
+        };
+        // Painted red, then cleared row by row and column by column, as a run clears its regions.
+        for (int y = 5; y <= 50; ++y)
+            canvas.drawLine(5, float(y), 110, float(y), red);
+        for (int y = 10; y <= 45; ++y)
+            canvas.drawLine(10, float(y), 100, float(y), backgroundGrey);
+        QString left = leftOver(QRect(12, 12, 86, 32));
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        for (int x = 5; x <= 110; ++x)
+            canvas.drawLine(float(x), 60, float(x), 110, blue);
+        for (int x = 10; x <= 100; ++x)
+            canvas.drawLine(float(x), 65, float(x), 105, backgroundGrey);
+        left = leftOver(QRect(12, 67, 86, 36));
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        // One line drawn and erased by the same line in the background leaves nothing.
+        canvas.wipe();
+        for (const int at : {17, 23, 33}) {
+            canvas.drawLine(20, float(at), 60, float(at), red);
+            canvas.drawLine(20, float(at), 60, float(at), backgroundGrey);
+            canvas.drawLine(float(at + 50), 20, float(at + 50), 60, blue);
+            canvas.drawLine(float(at + 50), 20, float(at + 50), 60, backgroundGrey);
+        }
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(image.pixel(x, y) != opaque(red) && image.pixel(x, y) != opaque(blue),
+                         qPrintable(QStringLiteral("device pixel %1,%2 left").arg(x).arg(y)));
+    }
+
     void theListenerHearsOfTheFirstPrimitiveThenOfEvery32nd() {
         RasterCanvas canvas(QSize(100, 100), unpainted);
         canvas.setUnit(Unit::Pixel);
