@@ -3,7 +3,7 @@
 // runs again in full (lesson_rebuild_over_raster, with the split between computing and drawing),
 // and saving a 1,000-run lesson (lesson_save_ms_1000). Raster only: runs offscreen.
 
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 #include "records/lessonFile.h"
 #include "records/playRecord.h"
 #include "window/Window.h"

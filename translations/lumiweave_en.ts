@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>LessonMenu</name>
+    <message>
+        <source>Zvětšení</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zvětšit</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zmenšit</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Původní velikost</source>
+        <translation>Original Size</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit obrazovce</source>
+        <translation>Fit to Screen</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Okno, ovládání i kresba o 0,25 větší, nejvýše 4 a jen tak, aby se kresba vešla na obrazovku. Hodina zůstane celá.</source>
+        <translation>The window, the controls and the drawing 0.25 larger, up to 4 and only as far as the drawing fits the screen. The lesson stays whole.</translation>
+    </message>
+    <message>
+        <source>Okno, ovládání i kresba o 0,25 menší, nejméně 1. Hodina zůstane celá.</source>
+        <translation>The window, the controls and the drawing 0.25 smaller, down to 1. The lesson stays whole.</translation>
+    </message>
+    <message>
+        <source>Zvětšení 1, jako při spuštění bez --zoom. Hodina zůstane celá.</source>
+        <translation>Zoom 1, as when started without --zoom. The lesson stays whole.</translation>
+    </message>
+    <message>
+        <source>Největší zvětšení, při kterém se celá kresba vejde na tuto obrazovku (jako --zoom fit). Hodina zůstane celá.</source>
+        <translation>The largest zoom at which the whole drawing fits this screen (as --zoom fit). The lesson stays whole.</translation>
+    </message>
+    <message>
+        <source>Okno přes celou obrazovku bez záhlaví; F11 ho vrátí (mezi běhy i Esc).</source>
+        <translation>The window over the whole screen without its title bar; F11 brings it back (between runs Esc too).</translation>
+    </message>
+</context>
+<context>
     <name>aboutBox</name>
     <message>
         <source>&lt;h2&gt;Lumiweave %1&lt;/h2&gt;&lt;p&gt;Feynmanův obraz světla pro výuku: náhodné trasy fotonu, šipky fází, Cornuova spirála a disperze.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je svobodný software a šíří se bez jakékoli záruky.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;&lt;p&gt;Qt %3&lt;/p&gt;</source>
@@ -415,78 +462,6 @@ asks at the next start whether to restore the unsaved lesson. “Open Last Lesso
 lesson that “New Lesson” or the end of the program last closed.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Klávesy&lt;/h2&gt;
-&lt;table cellspacing=&quot;4&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stiskne tlačítko s fokusem (po spuštění je to
-Start)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
-prezentačního ovladače); běžící běh pozastaví, v pozastaveném nakreslí další trasu (krok)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Up&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastavený běh nechá pokračovat (tlačítko „zpět“ ovladače);
-jinak během běhu nedělá nic&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;, &lt;b&gt;B&lt;/b&gt;, &lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaví běh (na kresbě svítí
-„Pozastaveno“); další stisk v něm pokračuje. B a tečka (tlačítko „černá obrazovka“ ovladače) se
-v poli kmitočtu píší jako text&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;, &lt;b&gt;Shift+F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;spustí běh jako Start, resp. běh po krocích (ovladač
-tak „spouští prezentaci“); během běhu nedělají nic&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zastaví běh; co je nakresleno, zůstane&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;šipka vpravo&lt;/b&gt;&lt;/td&gt;&lt;td&gt;v pozastaveném běhu nakreslí další trasu (krok), jako
-Page Down&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;běh po krocích: spustí běh, který čeká před první
-trasou&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tabulka běhů&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt;, &lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;uložit hodinu, otevřít hodinu&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;uloží obrázek (ovládání a kresbu) jako PNG, nebo jako JPEG či
-BMP, končí-li název .jpg nebo .bmp&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zkopíruje obrázek okna do schránky&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
-zůstane&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tato nápověda&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td colspan=&quot;2&quot;&gt;Page Down, Page Up, B, tečka, F5, Shift+F5 a Esc platí v každém okně programu
-(hlavní okno, tabulka běhů, nápověda, O programu), celou hodinu tak lze vést prezentačním
-ovladačem; v otevřeném dialogu (uložení obrázku) patří klávesy jen jemu.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Klávesa nabídky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;otevře nabídku jako pravé tlačítko myši&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;přesune fokus na další ovládací prvek&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Kliknutí a klávesy během běhu se provedou, až běh skončí; hned působí jen P, Pause, Esc,
-kroky pozastaveného běhu a nabídka.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Keys&lt;/h2&gt;
-&lt;table cellspacing=&quot;4&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;presses the button that has the focus (after the
-start that is Start)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;starts a run as Start does, wherever the focus is (a
-presentation remote&apos;s “next” button); pauses a running run, and in a paused one draws the next
-path (a step)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Up&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lets a paused run go on (the remote&apos;s “back” button); otherwise
-does nothing during a run&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;, &lt;b&gt;B&lt;/b&gt;, &lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pauses the run (“Paused” shows on
-the drawing); pressed again, goes on with it. B and the full stop (the remote&apos;s “black screen”
-button) are typed as text in the frequency box&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;, &lt;b&gt;Shift+F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;starts a run as Start does, or a step-by-step run
-(a remote “starts the presentation” so); do nothing during a run&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stops the run; what is drawn stays&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;right arrow&lt;/b&gt;&lt;/td&gt;&lt;td&gt;in a paused run draws the next path (a step), as Page Down
-does&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;step-by-step run: starts a run that waits before its
-first path&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the table of runs&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt;, &lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the lesson, open a lesson&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;saves the picture (the controls and the drawing) as PNG, or as
-JPEG or BMP if the name ends in .jpg or .bmp&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copies the window&apos;s picture to the clipboard&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;new lesson: the opening picture, an empty dispersion chart; the
-settings stay&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td colspan=&quot;2&quot;&gt;Page Down, Page Up, B, the full stop, F5, Shift+F5 and Esc work in every
-window of the program (the main window, the table of runs, the help, About), so a whole lesson
-can be led with a presentation remote; in an open dialog (saving the picture) the keys belong to
-the dialog alone.&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Menu key&lt;/b&gt;&lt;/td&gt;&lt;td&gt;opens the menu as the right mouse button does&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;moves the focus to the next control&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Clicks and keys made during a run are carried out when the run has ended; only P, Pause,
-Esc, the steps of a paused run and the menu act at once.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Náměty na hodinu&lt;/h2&gt;
 &lt;ol&gt;
 &lt;li&gt;&lt;b&gt;Sčítání a rušení šipek.&lt;/b&gt; Modré světlo, 100 tras, nejprve 0 zlomů, potom 8 zlomů.
@@ -540,6 +515,109 @@ arrow but by its square: an arrow half as long means a quarter of the probabilit
 Czech otherwise. The command &lt;b&gt;lumiweave --lang cs&lt;/b&gt; (or &lt;b&gt;--lang en&lt;/b&gt;) chooses the
 language whatever the computer is set to; numbers are written as the computer is set in both
 languages.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Zvětšení a celá obrazovka&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt; (také &lt;b&gt;Ctrl+=&lt;/b&gt; a plus na numerické klávesnici) zvětší okno, ovládání
+i kresbu o 0,25, &lt;b&gt;Ctrl+Minus&lt;/b&gt; je o 0,25 zmenší, &lt;b&gt;Ctrl+0&lt;/b&gt; vrátí zvětšení 1
+a „Přizpůsobit obrazovce“ v podnabídce „Zvětšení“ zvolí největší zvětšení, při kterém se celá
+kresba na obrazovku vejde. Zvětšení je od 1 do 4; větší krok, než obrazovka unese, program
+odmítne a řekne proč. Hodina se změnou zvětšení neztratí: obrázek se znovu nakreslí ostře, zůstanou
+značky, tabulka běhů, nastavení i další běh, který bude stejný jako bez změny. Okno se na chvíli
+vymění za nové se stejnou hodinou. Během běhu změna počká na jeho konec, v pozastaveném běhu ji
+program odmítne. Zvolené zvětšení platí i při příštím spuštění, pokud jiné neurčí &lt;b&gt;--zoom&lt;/b&gt;.
+&lt;b&gt;F11&lt;/b&gt; přepne okno na celou obrazovku bez záhlaví a zpět (i během běhu); mezi běhy ji opustí
+i &lt;b&gt;Esc&lt;/b&gt;, během běhu Esc jen zastaví běh.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Zoom and full screen&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt; (also &lt;b&gt;Ctrl+=&lt;/b&gt; and plus on the numeric keypad) makes the window, the
+controls and the drawing 0.25 larger, &lt;b&gt;Ctrl+Minus&lt;/b&gt; makes them 0.25 smaller, &lt;b&gt;Ctrl+0&lt;/b&gt;
+brings back zoom 1, and “Fit to Screen” in the “Zoom” submenu chooses the largest zoom at which
+the whole drawing fits the screen. The zoom goes from 1 to 4; a larger step than the screen can
+take is refused, with the reason. A change of zoom loses nothing of the lesson: the picture is
+drawn again sharply, and the markers, the table of runs, the settings and the next run stay, the
+next run the same as without the change. The window is exchanged for a moment for a new one with
+the same lesson. During a run the change waits for its end; in a paused run it is refused. The
+zoom chosen also holds at the next start, unless &lt;b&gt;--zoom&lt;/b&gt; says otherwise. &lt;b&gt;F11&lt;/b&gt; switches
+the window to full screen without its title bar and back (during a run too); between runs
+&lt;b&gt;Esc&lt;/b&gt; also leaves it, during a run Esc only stops the run.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Klávesy&lt;/h2&gt;
+&lt;table cellspacing=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stiskne tlačítko s fokusem (po spuštění je to
+Start)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;spustí běh jako Start, ať je fokus kdekoli (tlačítko „dál“
+prezentačního ovladače); běžící běh pozastaví, v pozastaveném nakreslí další trasu (krok)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Up&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastavený běh nechá pokračovat (tlačítko „zpět“ ovladače);
+jinak během běhu nedělá nic&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;, &lt;b&gt;B&lt;/b&gt;, &lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pozastaví běh (na kresbě svítí
+„Pozastaveno“); další stisk v něm pokračuje. B a tečka (tlačítko „černá obrazovka“ ovladače) se
+v poli kmitočtu píší jako text&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;, &lt;b&gt;Shift+F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;spustí běh jako Start, resp. běh po krocích (ovladač
+tak „spouští prezentaci“); během běhu nedělají nic&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zastaví běh; co je nakresleno, zůstane&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;šipka vpravo&lt;/b&gt;&lt;/td&gt;&lt;td&gt;v pozastaveném běhu nakreslí další trasu (krok), jako
+Page Down&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;běh po krocích: spustí běh, který čeká před první
+trasou&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tabulka běhů&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt;, &lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;uložit hodinu, otevřít hodinu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;uloží obrázek (ovládání a kresbu) jako PNG, nebo jako JPEG či
+BMP, končí-li název .jpg nebo .bmp&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zkopíruje obrázek okna do schránky&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
+zůstane&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tato nápověda&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt;, &lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zvětší, zmenší, zvětšení 1
+(mezi běhy)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;celá obrazovka a zpět; mezi běhy ji opustí i Esc&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td colspan=&quot;2&quot;&gt;Page Down, Page Up, B, tečka, F5, Shift+F5 a Esc platí v každém okně programu
+(hlavní okno, tabulka běhů, nápověda, O programu), celou hodinu tak lze vést prezentačním
+ovladačem; v otevřeném dialogu (uložení obrázku) patří klávesy jen jemu.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Klávesa nabídky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;otevře nabídku jako pravé tlačítko myši&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;přesune fokus na další ovládací prvek&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Kliknutí a klávesy během běhu se provedou, až běh skončí; hned působí jen P, Pause, Esc,
+kroky pozastaveného běhu a nabídka.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Keys&lt;/h2&gt;
+&lt;table cellspacing=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;presses the button that has the focus (after the
+start that is Start)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;starts a run as Start does, wherever the focus is (a
+presentation remote&apos;s “next” button); pauses a running run, and in a paused one draws the next
+path (a step)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Page Up&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lets a paused run go on (the remote&apos;s “back” button); otherwise
+does nothing during a run&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;, &lt;b&gt;Pause&lt;/b&gt;, &lt;b&gt;B&lt;/b&gt;, &lt;b&gt;.&lt;/b&gt;&lt;/td&gt;&lt;td&gt;pauses the run (“Paused” shows on
+the drawing); pressed again, goes on with it. B and the full stop (the remote&apos;s “black screen”
+button) are typed as text in the frequency box&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;, &lt;b&gt;Shift+F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;starts a run as Start does, or a step-by-step run
+(a remote “starts the presentation” so); do nothing during a run&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stops the run; what is drawn stays&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;right arrow&lt;/b&gt;&lt;/td&gt;&lt;td&gt;in a paused run draws the next path (a step), as Page Down
+does&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+Page Down&lt;/b&gt;&lt;/td&gt;&lt;td&gt;step-by-step run: starts a run that waits before its
+first path&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the table of runs&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt;, &lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the lesson, open a lesson&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;saves the picture (the controls and the drawing) as PNG, or as
+JPEG or BMP if the name ends in .jpg or .bmp&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copies the window&apos;s picture to the clipboard&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;new lesson: the opening picture, an empty dispersion chart; the
+settings stay&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt;, &lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zoom in, zoom out, zoom 1
+(between runs)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;full screen and back; between runs Esc leaves it too&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td colspan=&quot;2&quot;&gt;Page Down, Page Up, B, the full stop, F5, Shift+F5 and Esc work in every
+window of the program (the main window, the table of runs, the help, About), so a whole lesson
+can be led with a presentation remote; in an open dialog (saving the picture) the keys belong to
+the dialog alone.&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Menu key&lt;/b&gt;&lt;/td&gt;&lt;td&gt;opens the menu as the right mouse button does&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;moves the focus to the next control&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Clicks and keys made during a run are carried out when the run has ended; only P, Pause,
+Esc, the steps of a paused run and the menu act at once.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1113,41 @@ cannot be opened; the lesson stays as it was.</translation>
     <message>
         <source> (pozastaveno)</source>
         <translation> (paused)</translation>
+    </message>
+</context>
+<context>
+    <name>zoomChange</name>
+    <message>
+        <source>Zvětšení</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zvětšení nelze změnit: %1</source>
+        <translation>Cannot change the zoom: %1</translation>
+    </message>
+    <message>
+        <source>Zvětšení nelze změnit: program se nepodařilo spustit.</source>
+        <translation>Cannot change the zoom: the program could not be started.</translation>
+    </message>
+    <message>
+        <source>Zvětšení se nepodařilo změnit: program s novým zvětšením neotevřel okno. Hodina zůstává, jak byla.</source>
+        <translation>The zoom could not be changed: the program at the new zoom did not open its window. The lesson stays as it was.</translation>
+    </message>
+    <message>
+        <source>Během pozastaveného běhu nelze zvětšení změnit. Nechte běh doběhnout (P) nebo jej zastavte (Esc) a zkuste to znovu.</source>
+        <translation>The zoom cannot be changed during a paused run. Let the run finish (P) or stop it (Esc), then try again.</translation>
+    </message>
+    <message>
+        <source>Větší zvětšení než %1 program nemá.</source>
+        <translation>The program has no zoom larger than %1.</translation>
+    </message>
+    <message>
+        <source>Zvětšení %1 se na tuto obrazovku nevejde: kresba by přesáhla její okraj. Největší zvětšení, které se vejde, je %2.</source>
+        <translation>Zoom %1 does not fit this screen: the drawing would reach beyond its edge. The largest zoom that fits is %2.</translation>
+    </message>
+    <message>
+        <source>Menší zvětšení než %1 program nemá: Qt ovládací prvky pod tuto velikost nezmenší, jen je ořízne.</source>
+        <translation>The program has no zoom smaller than %1: Qt does not shrink the controls below this size, it only cuts them off.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 #include "aboutBox.h"
 
 #include "lumiweaveVersion.h"
-#include "window/windowTitle.h"
+#include "shared/windowTitle.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 
 #include "helpWindow.h"
 
-#include "lesson/helpText.h"
+#include "records/helpText.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 #include "lesson/lessonFiles.h"
 
 #include "lesson/fileDialogs.h"
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 #include "window/Window.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "markerTooltips.h"
 
-#include "lesson/markerRecords.h"
 #include "window/Window.h"
+#include "records/markerRecords.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "lesson/markerRecords.h"
+#include "records/markerRecords.h"
 
 #include <QString>
 #include <vector>

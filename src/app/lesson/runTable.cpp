@@ -3,9 +3,8 @@
 #include "runTable.h"
 
 #include "lesson/fileDialogs.h"
-#include "lesson/finishedRuns.h"
-#include "lesson/savedFile.h"
-#include "window/Window.h"
+#include "records/finishedRuns.h"
+#include "records/savedFile.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -13,6 +13,6 @@ class Window;
 void showRunTable(Window& window);
 
 // Writes text as a UTF-8 file (with a byte-order mark, which spreadsheets read as the encoding)
-// through saveFile (lesson/savedFile.h): a failed write leaves an existing file as it was, and
+// through saveFile (records/savedFile.h): a failed write leaves an existing file as it was, and
 // only a regular file is replaced. Returns why it failed, or nothing.
 QString writeCsv(const QString& text, const QString& path);

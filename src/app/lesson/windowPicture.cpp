@@ -4,8 +4,7 @@
 #include "lesson/fileDialogs.h"
 
 #include "form/controlDesigns.h"
-#include "lesson/savedFile.h"
-#include "window/Window.h"
+#include "records/savedFile.h"
 
 #include <QBuffer>
 #include <QClipboard>

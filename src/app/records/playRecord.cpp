@@ -2,8 +2,8 @@
 
 #include "records/playRecord.h"
 
-#include "form/lightOptions.h"
-#include "lesson/markerRecords.h"
+#include "records/lightOptions.h"
+#include "records/markerRecords.h"
 #include "runPathSum.h"
 #include "scene.h"
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "lesson/lessonState.h"
+#include "records/lessonState.h"
 #include "records/countedCalls.h"
 #include "records/lessonRecord.h"
 #include "records/replayControls.h"

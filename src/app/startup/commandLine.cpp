@@ -43,6 +43,7 @@ struct ProgramOptions {
     QCommandLineOption version;
     QCommandLineOption zoom;
     QCommandLineOption language;
+    QCommandLineOption handOver;
 #ifdef LUMIWEAVE_STATE_FILE
     QCommandLineOption stateFile;
 #endif
@@ -79,11 +80,14 @@ ProgramOptions describeOptions(QCommandLineParser& parser) {
     stateFile.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(stateFile);
 #endif
+    QCommandLineOption handOver(QStringLiteral("hand-over"), QString(), QStringLiteral("file"));
+    handOver.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(handOver);
     acceptQtOptions(parser);
 #ifdef LUMIWEAVE_STATE_FILE
-    return {help, version, zoom, language, stateFile};
+    return {help, version, zoom, language, handOver, stateFile};
 #else
-    return {help, version, zoom, language};
+    return {help, version, zoom, language, handOver};
 #endif
 }
 
@@ -139,6 +143,7 @@ StartOptions readCommandLine(int argc, char* argv[]) {
                 .arg(parser.positionalArguments().constFirst()));
 
     StartOptions started;
+    started.handOverFile = parser.value(options.handOver);
 #ifdef LUMIWEAVE_STATE_FILE
     started.stateFile = parser.value(options.stateFile);
 #endif

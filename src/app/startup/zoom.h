@@ -2,15 +2,13 @@
 
 #pragma once
 
+#include "shared/zoomRange.h"
+
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <optional>
 
-// The zoom of the whole window: its size, every control and font, and the drawing, scaled
-// uniformly by one factor, for a projector. The program itself keeps computing in its own pixels.
-inline constexpr double smallestZoom = 1;
-inline constexpr double largestZoom = 4;
 // The steps in which the zoom that fits the screen is chosen. It is never below 1: Qt draws
 // widgets unscaled and cut off under a scale factor below 1.
 inline constexpr double zoomStep = 0.25;
@@ -39,3 +37,8 @@ bool fitsAt(QSizeF clientArea, double factor);
 // The largest factor, in steps of zoomStep from smallestZoom up to largestZoom, at which
 // everything the program shows fits clientArea; smallestZoom if none larger does.
 double fittingZoom(QSizeF clientArea);
+
+// The next step of zoomStep above or below factor (a factor between two steps goes to the step
+// beyond it in that direction), within smallestZoom and largestZoom; nothing past either end.
+std::optional<double> largerStep(double factor);
+std::optional<double> smallerStep(double factor);

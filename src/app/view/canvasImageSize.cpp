@@ -2,8 +2,8 @@
 
 #include "canvasImageSize.h"
 
-#include "form/controlDesigns.h"
-#include "startup/zoom.h"
+#include "shared/drawnExtent.h"
+#include "shared/zoomRange.h"
 
 #include <QGuiApplication>
 #include <QScreen>

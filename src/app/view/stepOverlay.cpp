@@ -2,7 +2,7 @@
 
 #include "stepOverlay.h"
 
-#include "lesson/ratioReading.h"
+#include "records/ratioReading.h"
 #include "numberText.h"
 
 #include <QCoreApplication>

@@ -7,12 +7,13 @@
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
 #include "form/frequencyCheck.h"
-#include "form/lightOptions.h"
+#include "records/lightOptions.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
 #include "lesson/lessonMenu.h"
 #include "lesson/markerTooltips.h"
 #include "lesson/settingsInWindow.h"
+#include "lesson/zoomChange.h"
 #include "records/countedCalls.h"
 #include "records/playRecord.h"
 #include "runPathSum.h"
@@ -20,8 +21,9 @@
 #include "view/canvasImageSize.h"
 #include "view/pauseNotice.h"
 #include "window/destroyedWindow.h"
+#include "window/fullScreen.h"
 #include "window/modalFocus.h"
-#include "window/windowTitle.h"
+#include "shared/windowTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,6 +113,7 @@ Window::Window()
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
 
     installLessonMenu(*this);
+    installFullScreenKeys(*this);
     setControlTooltips(*this);
     markTextsThatAreNoFrequency(*this);
     installMarkerTooltips(*this);
@@ -425,6 +428,10 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
         if (runKey != RunKey::None && (runKey != RunKey::Right || paused_ || stepping_))
             return onRunKey(key, runKey);
         if (paused_ && isPictureKey(key))
+            return Verdict::Pass;
+        // F11 takes the window in and out of full screen at once, during a run too; a zoom key
+        // during a pause is refused with a notice rather than held for after the run.
+        if (isFullScreenKey(key) || (paused_ && isZoomKey(key)))
             return Verdict::Pass;
     }
     // A popup, the drawing's menu, is served as at the idle window.

@@ -6,7 +6,7 @@
 #include "RasterCanvas.h"
 #include "RunObserver.h"
 #include "busyWork.h"
-#include "lesson/lessonState.h"
+#include "records/lessonState.h"
 #include "view/CanvasView.h"
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"

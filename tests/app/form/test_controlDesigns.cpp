@@ -3,7 +3,7 @@
 #include "controlNames.h"
 #include "startup/classicLook.h"
 #include "window/Window.h"
-#include "window/windowTitle.h"
+#include "shared/windowTitle.h"
 #include "windowTesting.h"
 
 #include <QApplication>

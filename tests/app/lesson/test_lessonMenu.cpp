@@ -49,6 +49,7 @@ const QStringList betweenRuns{
     QStringLiteral("Otevřít poslední hodinu"),
     QStringLiteral("Nápověda\tF1"),
     QStringLiteral("O programu"),
+    QStringLiteral("Zvětšení"),
 };
 const QStringList duringARun{
     QStringLiteral("Spustit běh\tPgDown, F5 (off)"),
@@ -65,6 +66,7 @@ const QStringList duringARun{
     QStringLiteral("Otevřít poslední hodinu (off)"),
     QStringLiteral("Nápověda\tF1 (off)"),
     QStringLiteral("O programu (off)"),
+    QStringLiteral("Zvětšení (off)"),
 };
 
 } // namespace
@@ -179,7 +181,8 @@ class LessonMenuTest : public QObject {
                 serve();
             }
         });
-        QCOMPARE(pauseTexts, (QStringList{"Pozastavit\tP, PgDown, B, .", "Pokračovat\tP, PgUp, B, ."}));
+        QCOMPARE(pauseTexts,
+                 (QStringList{"Pozastavit\tP, PgDown, B, .", "Pokračovat\tP, PgUp, B, ."}));
         QVERIFY(pausedWhileStanding);
         QCOMPARE(delays, 4);
         QVERIFY(!window.runInProgress());

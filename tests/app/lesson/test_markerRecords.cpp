@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controlNames.h"
-#include "lesson/markerRecords.h"
+#include "records/markerRecords.h"
 #include "lesson/markerTooltips.h"
 #include "lesson/newLesson.h"
 #include "startup/programLanguage.h"

@@ -2,8 +2,8 @@
 // The table of the lesson's runs: filled as runs finish, sorted, copied and saved for a
 // spreadsheet in the locale's way, emptied by a new lesson.
 #include "controlNames.h"
-#include "lesson/finishedRuns.h"
-#include "lesson/ratioReading.h"
+#include "records/finishedRuns.h"
+#include "records/ratioReading.h"
 #include "lesson/runTable.h"
 #include "window/Window.h"
 #include "windowTesting.h"

@@ -4,7 +4,7 @@
 // system's words taken where the write failed, and leaves the old file as it was; a name that
 // holds anything but a regular file is refused with a message that says what it is.
 #include "lesson/runTable.h"
-#include "lesson/savedFile.h"
+#include "records/savedFile.h"
 #include "lesson/windowPicture.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "controlNames.h"
 #include "lesson/helpWindow.h"
 #include "numberText.h"
+#include "shared/windowTitle.h"
 #include "window/Window.h"
-#include "window/windowTitle.h"
 #include "windowSystemInput.h"
 #include "windowTesting.h"
 

@@ -2,8 +2,8 @@
 
 #include "finishedRuns.h"
 
-#include "lesson/lightReading.h"
-#include "lesson/ratioReading.h"
+#include "records/lightReading.h"
+#include "records/ratioReading.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -5,8 +5,8 @@
 #include "Controls.h"
 #include "controlNames.h"
 #include "frequency.h"
-#include "lesson/lightReading.h"
-#include "lesson/ratioReading.h"
+#include "records/lightReading.h"
+#include "records/ratioReading.h"
 #include "numberText.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "lesson/finishedRuns.h"
+#include "records/finishedRuns.h"
 #include "dispersion.h"
 #include "runPathSum.h"
 

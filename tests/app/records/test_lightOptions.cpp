@@ -3,7 +3,7 @@
 #include "RunHarness.h"
 #include "colours.h"
 #include "controlNames.h"
-#include "form/lightOptions.h"
+#include "records/lightOptions.h"
 #include "numberText.h"
 #include "startup/classicLook.h"
 #include "window/Window.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "RandomSource.h"
-#include "lesson/finishedRuns.h"
-#include "lesson/markerRecords.h"
+#include "records/finishedRuns.h"
+#include "records/markerRecords.h"
 #include "records/lessonRecord.h"
 
 #include <vector>
