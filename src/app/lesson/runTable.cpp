@@ -5,6 +5,7 @@
 #include "lesson/fileDialogs.h"
 #include "records/finishedRuns.h"
 #include "records/savedFile.h"
+#include "window/Window.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

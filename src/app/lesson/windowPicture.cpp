@@ -2,6 +2,7 @@
 
 #include "windowPicture.h"
 #include "lesson/fileDialogs.h"
+#include "window/Window.h"
 
 #include "form/controlDesigns.h"
 #include "records/savedFile.h"
