@@ -242,6 +242,24 @@ class ZoomChangeTest : public QObject {
         QVERIFY(!whenIdle(x).isNull());
     }
 
+    // The zoom chosen in the window is the next start's, unless --zoom says otherwise.
+    void theNextStartTakesTheZoomChosenUnlessTheCommandLineSaysOtherwise() {
+        const QSize screen(1920, 1080);
+        XSession x;
+        QVERIFY2(x.startMaximised({}, screen), qPrintable(x.error()));
+        const QImage atOne = whenIdle(x);
+        QVERIFY(!atOne.isNull());
+        QVERIFY2(zoomKey(x, QStringLiteral("ctrl+plus")), qPrintable(x.error()));
+        const QImage changed = whenIdle(x);
+        QVERIFY(!changed.isNull() && changed != atOne);
+
+        QVERIFY2(x.launchProgram(true), qPrintable(x.error()));
+        QCOMPARE(whenIdle(x), changed);
+        QVERIFY2(x.launchProgram(true, {QStringLiteral("--zoom"), QStringLiteral("1")}),
+                 qPrintable(x.error()));
+        QCOMPARE(whenIdle(x), atOne);
+    }
+
     // On 1280 x 800 the drawing fits at 1.5 and not at 1.75: Ctrl+Plus there is refused with the
     // notice, and the program stays.
     void aStepThatDoesNotFitIsRefusedWithTheNotice() {

@@ -2,10 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>AnimationExport</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Uložit běh jako animaci</source>
+        <translation>Save Run as Animation</translation>
+    </message>
+    <message>
+        <source>Animace běhu</source>
+        <translation>Animation of a Run</translation>
+    </message>
+    <message>
+        <source>Běh trval bez přestávek:</source>
+        <translation>The run took, without pauses:</translation>
+    </message>
+    <message>
+        <source>Rychlost animace:</source>
+        <translation>Animation speed:</translation>
+    </message>
+    <message>
+        <source>Délka animace:</source>
+        <translation>Animation length:</translation>
+    </message>
+    <message>
+        <source>Odhad velikosti souboru:</source>
+        <translation>Estimated file size:</translation>
+    </message>
+    <message>
+        <source>Pokračovat…</source>
+        <translation>Continue…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 (%2 snímků, poslední stojí 3 s)</source>
+        <translation>%1 (%2 frames, the last one held for 3 s)</translation>
+    </message>
+    <message>
+        <source>asi %1</source>
+        <translation>about %1</translation>
+    </message>
+    <message>
+        <source>Ukládám animaci…</source>
+        <translation>Saving the animation…</translation>
+    </message>
+    <message>
+        <source>Ukládám animaci</source>
+        <translation>Saving the Animation</translation>
+    </message>
+    <message>
+        <source>Ukládám animaci: snímek %1 z %2</source>
+        <translation>Saving the animation: frame %1 of %2</translation>
+    </message>
+    <message>
+        <source>Animaci se nepodařilo uložit do souboru
+%1</source>
+        <translation>The animation could not be saved to the file
+%1</translation>
+    </message>
+    <message>
+        <source>Animaci lze uložit jen z běhu, který doběhl do konce.</source>
+        <translation>An animation can only be saved from a run that ran to its end.</translation>
+    </message>
+    <message>
+        <source>Animace GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Animace bude mít asi %1, víc než %2. Přesto ji uložit?</source>
+        <translation>The animation will be about %1, more than %2. Save it anyway?</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyCheck</name>
     <message>
         <source>&lt;p&gt;Kmitočet není číslo: běh s ním počítá jako s nulou a nenakreslí vlnu, globální řetězec ani značku disperze. Napište číslo (1 je modré světlo, 0,5 červené) nebo zvolte barvu.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The frequency is not a number: the run counts it as zero and draws no wave, no global chain and no dispersion marker. Type a number (1 is blue light, 0.5 red) or choose a colour.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>GifWriter</name>
+    <message>
+        <source>Chyba kodéru GIF: %1</source>
+        <translation>GIF encoder error: %1</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>Okno přes celou obrazovku bez záhlaví; F11 ho vrátí (mezi běhy i Esc).</source>
         <translation>The window over the whole screen without its title bar; F11 brings it back (between runs Esc too).</translation>
+    </message>
+    <message>
+        <source>Uložit běh jako animaci…</source>
+        <translation>Save Run as Animation…</translation>
+    </message>
+</context>
+<context>
+    <name>RunTable</name>
+    <message>
+        <source>Uložit běh jako animaci…</source>
+        <translation>Save Run as Animation…</translation>
     </message>
 </context>
 <context>
@@ -618,6 +725,23 @@ the dialog alone.&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;Clicks and keys made during a run are carried out when the run has ended; only P, Pause,
 Esc, the steps of a paused run and the menu act at once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Animace běhu&lt;/h2&gt;
+&lt;p&gt;„Uložit běh jako animaci…“ v nabídce uloží poslední dokončený běh jako animovaný obrázek GIF
+(do prezentace nebo na web kurzu); v nabídce tabulky běhů (pravé tlačítko) totéž pro vybraný
+běh. Zvolíte rychlost (0,25× až 4×; program ukáže délku animace a odhad velikosti souboru)
+a název souboru. Animace začíná obrázkem před během, ukazuje kresbu, jak přibývala, a končí
+obrázkem po běhu, který zůstane 3 s. Ovládací prvky a popisky v ní nejsou. Ukládání lze
+tlačítkem Zrušit přerušit; pak žádný soubor nevznikne.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Animation of a run&lt;/h2&gt;
+&lt;p&gt;“Save Run as Animation…” in the menu saves the last finished run as an animated GIF picture
+(for a presentation or the course&apos;s web page); in the menu of the table of runs (right button)
+it does the same for the selected run. You choose the speed (0.25× to 4×; the program shows the
+animation&apos;s length and an estimate of the file&apos;s size) and the file&apos;s name. The animation starts
+with the picture before the run, shows the drawing as it grew, and ends with the picture after
+the run, which stays for 3 s. The controls and the captions are not in it. Saving can be
+interrupted with the Cancel button; then no file is made.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

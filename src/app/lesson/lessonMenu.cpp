@@ -3,6 +3,7 @@
 #include "lessonMenu.h"
 
 #include "lesson/aboutBox.h"
+#include "lesson/animationExport.h"
 #include "lesson/helpWindow.h"
 #include "lesson/lessonFiles.h"
 #include "lesson/lessonKeeping.h"
@@ -63,6 +64,10 @@ class LessonMenu final : public QObject {
             QStringLiteral("copyPicture"),
             QCoreApplication::translate("lessonMenu", "Kopírovat obrázek"),
             {QKeySequence(QKeySequence::Copy)}, [this] { copyPicture(window_); }, DuringPause::Too);
+        lessonEntry(QStringLiteral("saveAnimation"),
+                    QCoreApplication::translate("LessonMenu", "Uložit běh jako animaci…"), {},
+                    [this] { askAndSaveAnimation(window_, window_); });
+        animation_ = lessonEntries_.back().first;
         menu_->addSeparator();
         lessonEntry(QStringLiteral("newLesson"),
                     QCoreApplication::translate("lessonMenu", "Nová hodina"),
@@ -239,6 +244,9 @@ class LessonMenu final : public QObject {
         step_->setEnabled(running && window_.runPaused());
         for (const auto& [action, duringPause] : lessonEntries_)
             action->setEnabled(allowed(duringPause));
+        // Only a run that ran to its end can be played again as an animation.
+        animation_->setEnabled(animation_->isEnabled() && hasFinishedRun(window_) &&
+                               !window_.runsHeldOff());
         zoomMenu_->menuAction()->setEnabled(!running || window_.runPaused());
         fullScreen_->setChecked(window_.isFullScreen());
     }
@@ -248,6 +256,7 @@ class LessonMenu final : public QObject {
     QAction* pause_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* step_ = nullptr;
+    QAction* animation_ = nullptr;
     std::vector<std::pair<QAction*, DuringPause>> lessonEntries_;
     QMenu* zoomMenu_ = nullptr;
     std::function<void()> zoomCommands_[4];

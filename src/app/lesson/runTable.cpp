@@ -2,6 +2,7 @@
 
 #include "runTable.h"
 
+#include "lesson/animationExport.h"
 #include "lesson/fileDialogs.h"
 #include "records/finishedRuns.h"
 #include "records/savedFile.h"
@@ -174,6 +175,16 @@ class RunTable final : public QWidget {
         menu.addAction(withKey(QCoreApplication::translate("runTable", "Uložit jako CSV…"),
                                QKeySequence::Save),
                        this, [this] { askAndSaveCsv(); });
+        // The run of the current row; every run in the table ran to its end.
+        const QModelIndex current = view_->currentIndex();
+        const int run = current.isValid()
+                            ? sorted_->index(current.row(), NumberColumn).data(sortRole).toInt()
+                            : 0;
+        QAction* animation =
+            menu.addAction(QCoreApplication::translate("RunTable", "Uložit běh jako animaci…"),
+                           this, [this, run] { askAndSaveAnimation(window_, *this, run); });
+        animation->setObjectName(QStringLiteral("saveAnimation"));
+        animation->setEnabled(run > 0 && !window_.runInProgress() && !window_.runsHeldOff());
         menu.exec(at);
     }
 

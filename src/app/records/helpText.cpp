@@ -107,6 +107,13 @@ vymění za nové se stejnou hodinou. Během běhu změna počká na jeho konec,
 program odmítne. Zvolené zvětšení platí i při příštím spuštění, pokud jiné neurčí <b>--zoom</b>.
 <b>F11</b> přepne okno na celou obrazovku bez záhlaví a zpět (i během běhu); mezi běhy ji opustí
 i <b>Esc</b>, během běhu Esc jen zastaví běh.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Animace běhu</h2>
+<p>„Uložit běh jako animaci…“ v nabídce uloží poslední dokončený běh jako animovaný obrázek GIF
+(do prezentace nebo na web kurzu); v nabídce tabulky běhů (pravé tlačítko) totéž pro vybraný
+běh. Zvolíte rychlost (0,25× až 4×; program ukáže délku animace a odhad velikosti souboru)
+a název souboru. Animace začíná obrázkem před během, ukazuje kresbu, jak přibývala, a končí
+obrázkem po běhu, který zůstane 3 s. Ovládací prvky a popisky v ní nejsou. Ukládání lze
+tlačítkem Zrušit přerušit; pak žádný soubor nevznikne.</p>)"),
         QT_TRANSLATE_NOOP("helpText", R"(<h2>Uložená hodina</h2>
 <p><b>Ctrl+Shift+S</b> nebo „Uložit hodinu…“ v nabídce uloží celou hodinu do souboru
 („Hodina Lumiweave“, přípona .lumiweave): všechny běhy a náhledy vlny v pořadí, jak proběhly,

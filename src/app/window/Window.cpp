@@ -223,7 +223,7 @@ void Window::startRun() {
 }
 
 void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
-    if (running_)
+    if (running_ || runsHeldOff_)
         return;
     running_ = true;
     paused_ = stopRequested_ = closeRequested_ = false;

@@ -38,6 +38,9 @@ class Window final : public QWidget, private RunObserver {
     // While the input held during a stopped run is applied: Start clicks and lesson commands in
     // it do nothing.
     bool droppingRunCommands() const { return droppingRunCommands_; }
+    // While an animation is written from the record, no run may start.
+    void holdRunsOff(bool held) { runsHeldOff_ = held; }
+    bool runsHeldOff() const { return runsHeldOff_; }
     // While the input held during a run is being applied.
     bool applyingHeldInput() const { return heldInput_.applying(); }
 
@@ -124,4 +127,5 @@ class Window final : public QWidget, private RunObserver {
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;
     bool droppingRunCommands_ = false;
+    bool runsHeldOff_ = false;
 };
