@@ -75,6 +75,9 @@ class LessonMenu final : public QObject {
         lessonEntry(QStringLiteral("runTable"),
                     QCoreApplication::translate("lessonMenu", "Tabulka běhů"),
                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { showRunTable(window_); });
+        // Between the lesson's own entries, so that those at either end keep their places.
+        menu_->addSeparator();
+        addZoomMenu();
         menu_->addSeparator();
         lessonEntry(QStringLiteral("saveLesson"),
                     QCoreApplication::translate("lessonMenu", "Uložit hodinu…"),
@@ -92,8 +95,6 @@ class LessonMenu final : public QObject {
         lessonEntry(QStringLiteral("about"),
                     QCoreApplication::translate("lessonMenu", "O programu"), {},
                     [this] { showAbout(window_); });
-        menu_->addSeparator();
-        addZoomMenu();
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
         // A run may end or pause while the menu is open.
         connect(menu_, &QMenu::hovered, this, [this] { showState(); });
