@@ -133,7 +133,8 @@ class LanguagesEndToEnd : public QObject {
 
         // The lesson menu.
         QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
-        const QImage menu = afterChange(x, run, QRect(blankDrawing, QSize(300, 300)));
+        // The menu opens downwards or upwards, as the screen has room.
+        const QImage menu = afterChange(x, run, run.rect());
         QVERIFY2(!menu.isNull(), "the lesson menu did not open");
         const QRect menuArea = changedArea(run, menu);
         if (keep)
