@@ -54,7 +54,8 @@ class LessonToolsEndToEnd : public QObject {
     // leaves the window as it was; the Menu key opens it too.
     void aRightClickOnTheDrawingOpensTheMenu() {
         XSession x;
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        // Tall enough for the menu to open downwards from the blank drawing.
+        QVERIFY2(x.startMaximised({}, QSize(1280, 1024)), qPrintable(x.error()));
         const QImage before = x.shot();
         QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
         const QImage open = afterChange(x, before, before.rect());
@@ -96,7 +97,8 @@ class LessonToolsEndToEnd : public QObject {
     // "Zastavit běh" ends the run: no captions, and the picture stays as it was.
     void duringARunTheMenuStopsTheRun() {
         XSession x;
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        // Tall enough for the menu to open downwards from the blank drawing.
+        QVERIFY2(x.startMaximised({}, QSize(1280, 1024)), qPrintable(x.error()));
         // The largest slowdown: half a second after every corridor.
         QVERIFY2(x.click(scrollBarRightArrow) && x.key(QStringLiteral("End")),
                  qPrintable(x.error()));
