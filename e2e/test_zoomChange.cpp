@@ -52,10 +52,12 @@ bool zoomKey(XSession& x, const QString& key) {
     return x.key(key) && x.followHandOver(handOverTimeoutMs);
 }
 
-// "Přizpůsobit obrazovce" chosen from the keyboard: the lesson menu's last entry is "Zvětšení",
-// whose last entries are "Celá obrazovka", then "Přizpůsobit obrazovce" above it.
+// "Přizpůsobit obrazovce" chosen from the keyboard: "Zvětšení" is the lesson menu's sixth entry
+// from its end ("O programu", "Nápověda", the lesson file's three), and its last entries are
+// "Celá obrazovka", then "Přizpůsobit obrazovce" above it.
 bool fitFromTheMenu(XSession& x) {
-    for (const char* key : {"Menu", "Up", "Right", "Up", "Up", "Return"}) {
+    for (const char* key :
+         {"Menu", "Up", "Up", "Up", "Up", "Up", "Up", "Right", "Up", "Up", "Return"}) {
         if (!x.key(QString::fromLatin1(key)))
             return false;
         QTest::qWait(150); // the menu's keyboard handling follows the menu's opening

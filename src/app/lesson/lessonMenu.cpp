@@ -67,6 +67,9 @@ class LessonMenu final : public QObject {
                     {QKeySequence(QKeySequence::New)}, [this] { startNewLesson(window_); });
         lessonEntry(QStringLiteral("runTable"), QStringLiteral("Tabulka běhů"),
                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { showRunTable(window_); });
+        // Between the lesson's own entries, so that those at either end keep their places.
+        menu_->addSeparator();
+        addZoomMenu();
         menu_->addSeparator();
         lessonEntry(QStringLiteral("saveLesson"), QStringLiteral("Uložit hodinu…"),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -80,8 +83,6 @@ class LessonMenu final : public QObject {
                     {QKeySequence(QKeySequence::HelpContents)}, [this] { showHelp(window_); });
         lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
                     [this] { showAbout(window_); });
-        menu_->addSeparator();
-        addZoomMenu();
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
         // A run may end or pause while the menu is open.
         connect(menu_, &QMenu::hovered, this, [this] { showState(); });

@@ -46,12 +46,12 @@ const QStringList betweenRuns{
     QStringLiteral("Uložit běh jako animaci… (off)"),
     QStringLiteral("Nová hodina\tCtrl+N"),
     QStringLiteral("Tabulka běhů\tCtrl+T"),
+    QStringLiteral("Zvětšení"),
     QStringLiteral("Uložit hodinu…\tCtrl+Shift+S"),
     QStringLiteral("Otevřít hodinu…\tCtrl+O"),
     QStringLiteral("Otevřít poslední hodinu"),
     QStringLiteral("Nápověda\tF1"),
     QStringLiteral("O programu"),
-    QStringLiteral("Zvětšení"),
 };
 const QStringList duringARun{
     QStringLiteral("Spustit běh\tPgDown, F5 (off)"),
@@ -64,12 +64,12 @@ const QStringList duringARun{
     QStringLiteral("Uložit běh jako animaci… (off)"),
     QStringLiteral("Nová hodina\tCtrl+N (off)"),
     QStringLiteral("Tabulka běhů\tCtrl+T (off)"),
+    QStringLiteral("Zvětšení (off)"),
     QStringLiteral("Uložit hodinu…\tCtrl+Shift+S (off)"),
     QStringLiteral("Otevřít hodinu…\tCtrl+O (off)"),
     QStringLiteral("Otevřít poslední hodinu (off)"),
     QStringLiteral("Nápověda\tF1 (off)"),
     QStringLiteral("O programu (off)"),
-    QStringLiteral("Zvětšení (off)"),
 };
 
 } // namespace
