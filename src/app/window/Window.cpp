@@ -86,7 +86,7 @@ Window::Window()
     : canvas_(restoredSize), controls_(*this, canvas_),
       heldInput_([this](QObject* receiver, QEvent* event) { return duringRun(receiver, event); }) {
     setObjectName(ctl::frmLumiweave);
-    setWindowTitle(windowCaption);
+    setWindowTitle(windowCaption());
     QPalette background = palette();
     background.setColor(QPalette::Window, resolveColour(backgroundGrey));
     setPalette(background);
@@ -392,14 +392,14 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
     std::chrono::nanoseconds stood{0};
     if (paused_ && !stopRequested_ && !closeRequested_) {
         const auto pausedAt = std::chrono::steady_clock::now();
-        setWindowTitle(windowCaption + pausedSuffix);
+        setWindowTitle(windowCaption() + pausedSuffix());
         view_->update(pauseNoticeArea());
         while (paused_ && !stopRequested_ && !closeRequested_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The notice goes the moment the run goes on or stops, not at the next present.
         paused_ = false;
         view_->repaint(pauseNoticeArea());
-        setWindowTitle(windowCaption);
+        setWindowTitle(windowCaption());
         stood = std::chrono::steady_clock::now() - pausedAt;
         pausedFor_ += stood;
     }
