@@ -3,8 +3,8 @@
 #include "lesson/lessonKeeping.h"
 
 #include "lesson/lessonFiles.h"
+#include "lesson/lessonWindow.h"
 #include "records/savedFile.h"
-#include "window/Window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +26,7 @@ QString dataFile(const QString& name) {
 
 class LessonKeeper final : public QObject {
   public:
-    explicit LessonKeeper(Window& window) : QObject(&window), window_(window) {
+    explicit LessonKeeper(LessonWindow& window) : QObject(&window.widget()), window_(window) {
         // One writer thread: the copies are written in the order they were made.
         writer_.setMaxThreadCount(1);
         QDir().mkpath(QFileInfo(unsavedLessonPath()).absolutePath());
@@ -76,7 +76,7 @@ class LessonKeeper final : public QObject {
         QFile::remove(unsavedLessonPath());
     }
 
-    Window& window_;
+    LessonWindow& window_;
     QThreadPool writer_;
     std::atomic<int> generation_{0};
     LessonFile kept_;
@@ -92,7 +92,7 @@ QString lastLessonPath() {
     return dataFile(QStringLiteral("last-lesson.lumiweave"));
 }
 
-void keepLessonSafe(Window& window) {
+void keepLessonSafe(LessonWindow& window) {
     new LessonKeeper(window);
 }
 
@@ -101,12 +101,13 @@ QString restoreQuestion(const QDateTime& madeAt) {
         .arg(QLocale().toString(madeAt, QLocale::ShortFormat));
 }
 
-void offerToRestore(Window& window) {
+void offerToRestore(LessonWindow& window) {
     const QFileInfo unsaved(unsavedLessonPath());
     if (!unsaved.exists())
         return;
     QMessageBox question(QMessageBox::Question, QStringLiteral("Obnovit hodinu"),
-                         restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton, &window);
+                         restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton,
+                         &window.widget());
     question.setObjectName(QStringLiteral("restoreQuestion"));
     QPushButton* yes = question.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
     question.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
@@ -117,16 +118,16 @@ void offerToRestore(Window& window) {
         const QString failure = openLessonFile(window, unsaved.filePath());
         if (failure.isEmpty())
             return;
-        showLessonError(window, QStringLiteral("Hodinu nelze obnovit"),
+        showLessonError(window.widget(), QStringLiteral("Hodinu nelze obnovit"),
                         QStringLiteral("Neuloženou hodinu nelze obnovit."), failure);
     }
     QFile::remove(unsaved.filePath());
 }
 
-void openLastLesson(Window& window) {
+void openLastLesson(LessonWindow& window) {
     const QString failure = openLessonFile(window, lastLessonPath());
     if (!failure.isEmpty())
-        showLessonError(window, QStringLiteral("Hodinu nelze otevřít"),
+        showLessonError(window.widget(), QStringLiteral("Hodinu nelze otevřít"),
                         QFileInfo::exists(lastLessonPath())
                             ? QStringLiteral("Poslední hodinu nelze otevřít.")
                             : QStringLiteral("Žádná poslední hodina zatím není uložena."),

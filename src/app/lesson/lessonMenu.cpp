@@ -6,10 +6,10 @@
 #include "lesson/helpWindow.h"
 #include "lesson/lessonFiles.h"
 #include "lesson/lessonKeeping.h"
+#include "lesson/lessonWindow.h"
 #include "lesson/newLesson.h"
 #include "lesson/runTable.h"
 #include "lesson/windowPicture.h"
-#include "window/Window.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -23,8 +23,8 @@ class LessonMenu final : public QObject {
     Q_OBJECT
 
   public:
-    explicit LessonMenu(Window& window) : QObject(&window), window_(window) {
-        menu_ = new QMenu(&window);
+    explicit LessonMenu(LessonWindow& window) : QObject(&window.widget()), window_(window) {
+        menu_ = new QMenu(&window.widget());
         menu_->setObjectName(QStringLiteral("lessonMenu"));
         // PageDown, a presenter remote's "next", and F5, its "start the presentation", start a
         // run as Start does, from every window of the program; during a run the window takes
@@ -68,26 +68,28 @@ class LessonMenu final : public QObject {
                     [this] { openLastLesson(window_); });
         menu_->addSeparator();
         lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"),
-                    {QKeySequence(QKeySequence::HelpContents)}, [this] { showHelp(window_); });
+                    {QKeySequence(QKeySequence::HelpContents)},
+                    [this] { showHelp(window_.widget()); });
         lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
-                    [this] { showAbout(window_); });
+                    [this] { showAbout(window_.widget()); });
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
         // A run may end or pause while the menu is open.
         connect(menu_, &QMenu::hovered, this, [this] { showState(); });
-        window.installEventFilter(this);
+        window.widget().installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || event->type() != QEvent::ContextMenu)
+        if (watched != &window_.widget() || event->type() != QEvent::ContextMenu)
             return false;
         auto* request = static_cast<QContextMenuEvent*>(event);
         QPoint at = request->globalPos();
         // From the keyboard: at the pointer if it is over the window, else in the window's middle.
         if (request->reason() == QContextMenuEvent::Keyboard) {
             at = QCursor::pos();
-            if (!window_.rect().contains(window_.mapFromGlobal(at)))
-                at = window_.mapToGlobal(window_.rect().center());
+            const QWidget& widget = window_.widget();
+            if (!widget.rect().contains(widget.mapFromGlobal(at)))
+                at = widget.mapToGlobal(widget.rect().center());
         }
         // Not exec(): a nested event loop would hold up a run that is in progress.
         menu_->popup(at);
@@ -143,7 +145,7 @@ class LessonMenu final : public QObject {
         connect(action, &QAction::triggered, this, guarded);
         lessonEntries_.push_back({action, duringPause});
         for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, &window_);
+            auto* shortcut = new QShortcut(key, &window_.widget());
             // The first key's shortcut keeps the entry's name; the others are numbered.
             const int index = int(&key - keys.data());
             shortcut->setObjectName(name + QStringLiteral("Key") +
@@ -164,7 +166,7 @@ class LessonMenu final : public QObject {
             action->setEnabled(allowed(duringPause));
     }
 
-    Window& window_;
+    LessonWindow& window_;
     QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* stop_ = nullptr;
@@ -174,7 +176,7 @@ class LessonMenu final : public QObject {
 
 } // namespace
 
-void installLessonMenu(Window& window) {
+void installLessonMenu(LessonWindow& window) {
     new LessonMenu(window);
 }
 

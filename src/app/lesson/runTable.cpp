@@ -2,8 +2,8 @@
 
 #include "runTable.h"
 
-#include "window/Window.h"
 #include "lesson/fileDialogs.h"
+#include "lesson/lessonWindow.h"
 #include "records/finishedRuns.h"
 #include "records/savedFile.h"
 
@@ -70,7 +70,8 @@ class RunTable final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit RunTable(Window& window) : QWidget(&window, Qt::Dialog), window_(window) {
+    explicit RunTable(LessonWindow& window)
+        : QWidget(&window.widget(), Qt::Dialog), window_(window) {
         // A dialog's window stays above the lesson's window while the teacher works there.
         setObjectName(QStringLiteral("runTable"));
         setWindowTitle(QStringLiteral("Tabulka běhů"));
@@ -200,7 +201,7 @@ class RunTable final : public QWidget {
                          });
     }
 
-    Window& window_;
+    LessonWindow& window_;
     QStandardItemModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     RunTableView* view_ = nullptr;
@@ -208,9 +209,9 @@ class RunTable final : public QWidget {
 
 } // namespace
 
-void showRunTable(Window& window) {
+void showRunTable(LessonWindow& window) {
     auto* table =
-        window.findChild<QWidget*>(QStringLiteral("runTable"), Qt::FindDirectChildrenOnly);
+        window.widget().findChild<QWidget*>(QStringLiteral("runTable"), Qt::FindDirectChildrenOnly);
     if (!table)
         table = new RunTable(window);
     table->show();
