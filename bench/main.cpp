@@ -9,7 +9,8 @@
 // at the largest slowdown; and the program's start-up against a bare window's. With --count it
 // makes two default runs on the raster canvas alone and nothing else, for counting the instructions
 // a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'), which the machine's
-// load does not change; BENCHMARKS.md has the command.
+// load does not change; BENCHMARKS.md has the command. With --start-up PROGRAM it measures only
+// the start-up of that build of the program (build/src/lumiweave or an older copy), 40 starts each.
 #include "TimedCanvas.h"
 #include "window/Window.h"
 #include "window/WindowControls.h"
@@ -276,12 +277,12 @@ PartResult runPart(const Part& part) {
 
 // The median time to the first frame of the program's window over that of a bare window of 50
 // Qt widgets, started the same way, in turns.
-double startUpRatio() {
+double startUpRatio(const QString& binary = QStringLiteral(LUMIWEAVE_BINARY), int starts = 12) {
     std::vector<double> program;
     std::vector<double> bare;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < starts; ++i) {
         const std::optional<double> b = secondsToFirstFrame(QStringLiteral(BARE_WINDOW_BINARY));
-        const std::optional<double> p = secondsToFirstFrame(QStringLiteral(LUMIWEAVE_BINARY));
+        const std::optional<double> p = secondsToFirstFrame(binary);
         // The first pair warms the caches.
         if (i == 0 || !b || !p)
             continue;
@@ -314,7 +315,17 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption countOnly(QStringLiteral("count"),
                                        QStringLiteral("Two default raster-only runs, untimed."));
     options.addOption(countOnly);
+    // A change of the start-up measured alone: the new build, then an older copy, in turns.
+    const QCommandLineOption startUpOnly(
+        QStringLiteral("start-up"),
+        QStringLiteral("Only the start-up of this build of the program against a bare window."),
+        QStringLiteral("program"), QStringLiteral(LUMIWEAVE_BINARY));
+    options.addOption(startUpOnly);
     options.process(*app);
+    if (options.isSet(startUpOnly)) {
+        std::printf("startup_over_bare=%.3f\n", startUpRatio(options.value(startUpOnly), 41));
+        return 0;
+    }
     Window window;
     if (options.isSet(countOnly)) {
         rasterSecondsWithFrequency(window, QStringLiteral("1"), 2);

@@ -36,10 +36,13 @@ QRect areaOf(const QString& info) {
 
 XSession::XSession() {
     programVariables_.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_.path());
+    programVariables_.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_.path());
 }
 
 XSession::~XSession() {
     stop(helper_);
+    if (handedOver_ != 0 && ::kill(pid_t(handedOver_), SIGTERM) == 0)
+        waitUntil(3000, [&] { return ::kill(pid_t(handedOver_), 0) != 0; });
     stop(program_);
     stop(windowManager_);
     stop(server_);
@@ -79,7 +82,31 @@ QString XSession::programErrors() const {
 }
 
 qint64 XSession::programId() const {
+    if (handedOver_ != 0)
+        return ::kill(pid_t(handedOver_), 0) == 0 ? handedOver_ : 0;
     return program_ && program_->state() == QProcess::Running ? program_->processId() : 0;
+}
+
+bool XSession::followHandOver(int timeoutMs, bool expectMaximised) {
+    const qint64 old = programId();
+    if (old == 0)
+        return fail(QStringLiteral("no program to hand over from"));
+    if (!waitUntil(timeoutMs, [&] {
+            // No event loop runs here: the child's end is read by waiting for it.
+            return handedOver_ != 0
+                       ? ::kill(pid_t(handedOver_), 0) != 0
+                       : program_->waitForFinished(0) || program_->state() == QProcess::NotRunning;
+        }))
+        return fail(QStringLiteral("the program did not end within %1 ms").arg(timeoutMs));
+    if (handedOver_ == 0 && program_->exitCode() != 0)
+        return fail(QStringLiteral("the program ended with status %1").arg(program_->exitCode()));
+    if (!findWindow(timeoutMs, expectMaximised))
+        return false;
+    const auto pid = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), windowId_});
+    if (!pid || pid->trimmed().toLongLong() == 0 || pid->trimmed().toLongLong() == old)
+        return fail(QStringLiteral("no new program behind window %1").arg(windowId_));
+    handedOver_ = pid->trimmed().toLongLong();
+    return true;
 }
 
 std::optional<double> XSession::programMemoryMb() const {
@@ -243,6 +270,11 @@ bool XSession::findWindow(int timeoutMs, bool expectMaximised) {
 
 bool XSession::launchProgram(bool expectMaximised, const QStringList& arguments) {
     QStringList failures;
+    if (handedOver_ != 0) {
+        ::kill(pid_t(handedOver_), SIGTERM);
+        waitUntil(3000, [&] { return ::kill(pid_t(handedOver_), 0) != 0; });
+        handedOver_ = 0;
+    }
     for (int attempt = 1; attempt <= attemptsToShowTheWindow; ++attempt) {
         stop(program_);
         program_ = std::make_unique<QProcess>();

@@ -40,6 +40,13 @@ class XSession {
     // The user's data folder the program keeps its lessons in (XDG_DATA_HOME of its launches):
     // the session's own, so that a lesson one session leaves behind never reaches another.
     QString dataHome() const { return dataHome_.path(); }
+    // The user's settings folder (XDG_CONFIG_HOME of its launches): the session's own, so that a
+    // zoom one session remembers never reaches another, nor the user's.
+    QString configHome() const { return configHome_.path(); }
+    // After a zoom change: the program has handed its lesson over to a copy of itself at the new
+    // zoom and ended; the new program's window is found (maximised or full screen, when
+    // expectMaximised) and followed from then on. False if that did not happen within timeoutMs.
+    bool followHandOver(int timeoutMs, bool expectMaximised = true);
     // What the program has written to its standard error so far.
     QString programErrors() const;
     // The program's process id, 0 when it is not running.
@@ -128,4 +135,7 @@ class XSession {
     QString error_;
     QProcessEnvironment programVariables_;
     QTemporaryDir dataHome_;
+    QTemporaryDir configHome_;
+    // The program a zoom change started, which is no child of the session's.
+    qint64 handedOver_ = 0;
 };

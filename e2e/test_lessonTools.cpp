@@ -66,12 +66,12 @@ class LessonToolsEndToEnd : public QObject {
                  qPrintable(QStringLiteral("menu at %1,%2").arg(menu.x()).arg(menu.y())));
         QVERIFY2(menu.height() > 120 && menu.width() > 120,
                  qPrintable(QStringLiteral("menu %1 x %2").arg(menu.width()).arg(menu.height())));
-        // Between runs "Spustit běh", "Běh po krocích" and the nine lesson entries are in black,
-        // the three entries of a running run greyed.
+        // Between runs "Spustit běh", "Běh po krocích", the nine lesson entries and "Zvětšení"
+        // are in black, the three entries of a running run greyed.
         const auto greyed = [](QColor c) { return c == QColor(128, 128, 128); };
         const QRect texts = entryTexts(menu.topLeft(), menu.height());
         const std::vector<QRect> enabled = textRows(open, texts, isBlack);
-        QCOMPARE(enabled.size(), size_t(11));
+        QCOMPARE(enabled.size(), size_t(12));
         // Between the first and the others, the greyed entries, written in grey only.
         const QRect between(QPoint(texts.left(), enabled[0].bottom() + 4),
                             QPoint(texts.right(), enabled[1].top() - 4));

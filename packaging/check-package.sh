@@ -59,7 +59,7 @@ lintian --pedantic --display-info --fail-on error,warning \
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation qt6-translations-l10n; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 fonts-liberation qt6-translations-l10n; do
     grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package"
 done
 [[ -n "$(dpkg-deb -f "$deb" Description | sed -n '2p')" ]] ||

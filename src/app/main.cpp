@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "lesson/lessonKeeping.h"
+#include "lesson/zoomChange.h"
 #include "startup/applicationIdentity.h"
 #include "startup/classicLook.h"
 #include "startup/commandLine.h"
 #include "startup/largerThanScreenNotice.h"
 #include "startup/qtTranslation.h"
 #include "startup/startApplication.h"
+#include "startup/zoomInUse.h"
 #include "window/Window.h"
 #ifdef LUMIWEAVE_STATE_FILE
 #include "window/stateDump.h"
@@ -14,7 +16,14 @@
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
-    const StartedApplication started = startApplication(argc, argv, options.zoom);
+    // A copy of the program changing its zoom hands its lesson over to this one.
+    const std::optional<HandOver> handOver =
+        options.handOverFile.isEmpty() ? std::nullopt : takeHandOver(options.handOverFile);
+    // The zoom last chosen in the window, unless the command line asks for one.
+    const std::optional<Zoom> zoom = options.zoom || handOver ? options.zoom : rememberedZoom();
+    const StartedApplication started = startApplication(
+        argc, argv, zoom, handOver ? std::optional(handOver->clientAreaAtOne) : std::nullopt);
+    setZoomInUse(started.zoom);
     QApplication& app = *started.application;
     declareApplicationIdentity();
     loadQtTranslation(app);
@@ -25,6 +34,10 @@ int main(int argc, char* argv[]) {
         writeStateOnSignal(window, options.stateFile);
 #endif
     keepLessonSafe(window);
+    if (handOver) {
+        showHandedOver(window, *handOver);
+        return app.exec();
+    }
     window.showMaximized();
     if (started.largerThanScreen)
         showLargerThanScreenNotice(window);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The lesson went on in another copy of the program (a zoom change): it keeps it from there on.
+bool handedOn = false;
+
 QString dataFile(const QString& name) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(folder).filePath(name);
@@ -68,6 +71,10 @@ class LessonKeeper final : public QObject {
     }
 
     void endNormally() {
+        if (handedOn) {
+            writer_.waitForDone();
+            return;
+        }
         const LessonFile lesson = currentLesson(window_);
         if (!lesson.record.events.empty())
             keepAsLast(lesson);
@@ -90,6 +97,10 @@ QString unsavedLessonPath() {
 
 QString lastLessonPath() {
     return dataFile(QStringLiteral("last-lesson.lumiweave"));
+}
+
+void leaveLessonToSuccessor() {
+    handedOn = true;
 }
 
 void keepLessonSafe(LessonWindow& window) {

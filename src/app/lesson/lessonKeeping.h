@@ -18,6 +18,9 @@ QString lastLessonPath();
 // closed lesson as the last one and removes the copy in progress. The copy in progress is still
 // there at the next start only when the program ended otherwise (killed, crashed, power lost).
 void keepLessonSafe(LessonWindow& window);
+// The program ends having handed its lesson to a copy of itself at another zoom, which keeps it
+// from now on: the end leaves the copy in progress alone and keeps no last lesson.
+void leaveLessonToSuccessor();
 
 // At start-up: when a lesson in progress was left behind, asks "Obnovit neuloženou hodinu z
 // <čas>?" (Ano, the default, opens it; Ne discards it). Nothing otherwise.

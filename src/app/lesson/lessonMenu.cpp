@@ -3,6 +3,8 @@
 #include "lessonMenu.h"
 
 #include "lesson/aboutBox.h"
+#include "lesson/animationExport.h"
+#include "lesson/fullScreen.h"
 #include "lesson/helpWindow.h"
 #include "lesson/lessonFiles.h"
 #include "lesson/lessonKeeping.h"
@@ -10,9 +12,12 @@
 #include "lesson/newLesson.h"
 #include "lesson/runTable.h"
 #include "lesson/windowPicture.h"
+#include "lesson/zoomChange.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <functional>
@@ -53,11 +58,18 @@ class LessonMenu final : public QObject {
         lessonEntry(
             QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"),
             {QKeySequence(QKeySequence::Copy)}, [this] { copyPicture(window_); }, DuringPause::Too);
+        lessonEntry(QStringLiteral("saveAnimation"),
+                    QCoreApplication::translate("LessonMenu", "Uložit běh jako animaci…"), {},
+                    [this] { askAndSaveAnimation(window_, window_.widget()); });
+        animation_ = lessonEntries_.back().first;
         menu_->addSeparator();
         lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"),
                     {QKeySequence(QKeySequence::New)}, [this] { startNewLesson(window_); });
         lessonEntry(QStringLiteral("runTable"), QStringLiteral("Tabulka běhů"),
                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { showRunTable(window_); });
+        // Between the lesson's own entries, so that those at either end keep their places.
+        menu_->addSeparator();
+        addZoomMenu();
         menu_->addSeparator();
         lessonEntry(QStringLiteral("saveLesson"), QStringLiteral("Uložit hodinu…"),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
@@ -80,6 +92,15 @@ class LessonMenu final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_.widget() && event->type() == QEvent::KeyPress) {
+            // A zoom key held during a run comes back without the keyboard's own codes, and Qt
+            // then finds no shortcut for a shifted plus: it reaches the window as a key.
+            const auto request = zoomRequestOf(static_cast<const QKeyEvent&>(*event));
+            if (!request)
+                return false;
+            zoomCommands_[int(*request)]();
+            return true;
+        }
         if (watched != &window_.widget() || event->type() != QEvent::ContextMenu)
             return false;
         auto* request = static_cast<QContextMenuEvent*>(event);
@@ -113,35 +134,83 @@ class LessonMenu final : public QObject {
         return text + u'\t' + names.join(QStringLiteral(", "));
     }
 
-    QAction* entry(const QString& name, const QString& text, const Keys& keys) {
-        QAction* action = menu_->addAction(withKey(text, keys));
+    QAction* entry(const QString& name, const QString& text, const Keys& keys,
+                   QMenu* into = nullptr) {
+        QAction* action = (into ? into : menu_)->addAction(withKey(text, keys));
         action->setObjectName(name);
         return action;
     }
 
-    enum class DuringPause { Not, Too };
+    // Refused: a key made during a pause says in a notice that it waits for no run.
+    enum class DuringPause { Not, Too, Refused };
+
+    // "Zvětšení": the zoom's steps and full screen. The zoom changes between runs only.
+    void addZoomMenu() {
+        zoomMenu_ = menu_->addMenu(tr("Zvětšení"));
+        zoomMenu_->setObjectName(QStringLiteral("zoomMenu"));
+        zoomMenu_->menuAction()->setObjectName(QStringLiteral("zoom"));
+        const auto zoomEntry = [this](const QString& name, const QString& text,
+                                      ZoomRequest request) {
+            zoomCommands_[int(request)] = lessonEntry(
+                name, text, zoomKeys(request), [this, request] { changeZoom(window_, request); },
+                DuringPause::Refused, Qt::WindowShortcut, zoomMenu_);
+        };
+        zoomEntry(QStringLiteral("zoomIn"), tr("Zvětšit"), ZoomRequest::Larger);
+        zoomEntry(QStringLiteral("zoomOut"), tr("Zmenšit"), ZoomRequest::Smaller);
+        zoomEntry(QStringLiteral("zoomOne"), tr("Původní velikost"), ZoomRequest::One);
+        zoomEntry(QStringLiteral("zoomFit"), tr("Přizpůsobit obrazovce"), ZoomRequest::Fit);
+        zoomMenu_->addSeparator();
+        // F11 acts during a run too: its key is the window's (lesson/fullScreen.h).
+        fullScreen_ = zoomMenu_->addAction(withKey(tr("Celá obrazovka"), {fullScreenKey}));
+        fullScreen_->setObjectName(QStringLiteral("fullScreen"));
+        fullScreen_->setCheckable(true);
+        connect(fullScreen_, &QAction::triggered, this,
+                [this] { toggleFullScreen(window_.widget()); });
+        // What each entry does to the lesson, shown when the pointer rests on it.
+        zoomMenu_->setToolTipsVisible(true);
+        const std::pair<const char*, QString> tips[] = {
+            {"zoomIn", tr("Okno, ovládání i kresba o 0,25 větší, nejvýše 4 a jen tak, aby se "
+                          "kresba vešla na obrazovku. Hodina zůstane celá.")},
+            {"zoomOut", tr("Okno, ovládání i kresba o 0,25 menší, nejméně 1. Hodina zůstane "
+                           "celá.")},
+            {"zoomOne", tr("Zvětšení 1, jako při spuštění bez --zoom. Hodina zůstane celá.")},
+            {"zoomFit", tr("Největší zvětšení, při kterém se celá kresba vejde na tuto obrazovku "
+                           "(jako --zoom fit). Hodina zůstane celá.")},
+            {"fullScreen", tr("Okno přes celou obrazovku bez záhlaví; F11 ho vrátí (mezi běhy "
+                              "i Esc).")},
+        };
+        for (const auto& [name, tip] : tips)
+            for (QAction* action : zoomMenu_->actions())
+                if (action->objectName() == QLatin1String(name))
+                    action->setToolTip(tip);
+    }
 
     // Whether a lesson command may act now.
     bool allowed(DuringPause duringPause) const {
         // After Esc, the commands asked for during the stopped run are dropped with it.
         if (window_.droppingRunCommands())
             return false;
-        return !window_.runInProgress() || (duringPause == DuringPause::Too && window_.runPaused());
+        return !window_.runInProgress() || (duringPause != DuringPause::Not && window_.runPaused());
     }
 
     // An entry for between runs (some also for a pause), with its keys in the window, menu or not
     // (or in every window of the program).
-    void lessonEntry(const QString& name, const QString& text, const Keys& keys,
-                     const std::function<void()>& command,
-                     DuringPause duringPause = DuringPause::Not,
-                     Qt::ShortcutContext context = Qt::WindowShortcut) {
+    std::function<void()> lessonEntry(const QString& name, const QString& text, const Keys& keys,
+                                      const std::function<void()>& command,
+                                      DuringPause duringPause = DuringPause::Not,
+                                      Qt::ShortcutContext context = Qt::WindowShortcut,
+                                      QMenu* into = nullptr) {
         const auto guarded = [this, command, duringPause] {
             // The others do not belong in a run: the menu shows them disabled then, and a key
             // made during a run is held and reaches here after it.
-            if (allowed(duringPause))
+            if (!allowed(duringPause))
+                return;
+            if (duringPause == DuringPause::Refused && window_.runInProgress())
+                refuseZoomDuringPause(window_.widget());
+            else
                 command();
         };
-        QAction* action = entry(name, text, keys);
+        QAction* action = entry(name, text, keys, into);
         connect(action, &QAction::triggered, this, guarded);
         lessonEntries_.push_back({action, duringPause});
         for (const QKeySequence& key : keys) {
@@ -153,6 +222,7 @@ class LessonMenu final : public QObject {
             shortcut->setContext(context);
             connect(shortcut, &QShortcut::activated, this, guarded);
         }
+        return guarded;
     }
 
     void showState() {
@@ -164,6 +234,11 @@ class LessonMenu final : public QObject {
         step_->setEnabled(running && window_.runPaused());
         for (const auto& [action, duringPause] : lessonEntries_)
             action->setEnabled(allowed(duringPause));
+        // Only a run that ran to its end can be played again as an animation.
+        animation_->setEnabled(animation_->isEnabled() && hasFinishedRun(window_) &&
+                               !window_.runsHeldOff());
+        zoomMenu_->menuAction()->setEnabled(!running || window_.runPaused());
+        fullScreen_->setChecked(window_.widget().isFullScreen());
     }
 
     LessonWindow& window_;
@@ -171,7 +246,11 @@ class LessonMenu final : public QObject {
     QAction* pause_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* step_ = nullptr;
+    QAction* animation_ = nullptr;
     std::vector<std::pair<QAction*, DuringPause>> lessonEntries_;
+    QMenu* zoomMenu_ = nullptr;
+    std::function<void()> zoomCommands_[4];
+    QAction* fullScreen_ = nullptr;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CanvasView;
+class RasterCanvas;
 class Controls;
 class QWidget;
 
@@ -19,6 +20,8 @@ class LessonWindow {
     // The window itself: the tools' parent, where they find its controls and grab its picture.
     virtual QWidget& widget() = 0;
     virtual CanvasView& canvasView() = 0;
+    // The canvas the runs draw on, whose image the view shows.
+    virtual RasterCanvas& canvas() = 0;
     virtual Controls& controls() = 0;
     // The runs of the lesson so far and the markers they left; only the records change them.
     virtual const LessonLog& lesson() const = 0;
@@ -39,6 +42,9 @@ class LessonWindow {
     virtual void startRun() = 0;
     // A run that pauses before its first path, to be stepped through.
     virtual void startSteppedRun() = 0;
+    // While an animation is written from the record, no run may start.
+    virtual void holdRunsOff(bool held) = 0;
+    virtual bool runsHeldOff() const = 0;
     // Stands the run still, or lets it go on (P, Pause).
     virtual void togglePause() = 0;
     // Ends the run at once, leaving what it has drawn (Esc).

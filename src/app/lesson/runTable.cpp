@@ -2,6 +2,7 @@
 
 #include "runTable.h"
 
+#include "lesson/animationExport.h"
 #include "lesson/fileDialogs.h"
 #include "lesson/lessonWindow.h"
 #include "records/finishedRuns.h"
@@ -9,6 +10,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -169,6 +171,16 @@ class RunTable final : public QWidget {
                        [this] { copyRows(); });
         menu.addAction(withKey(QStringLiteral("Uložit jako CSV…"), QKeySequence::Save), this,
                        [this] { askAndSaveCsv(); });
+        // The run of the current row; every run in the table ran to its end.
+        const QModelIndex current = view_->currentIndex();
+        const int run = current.isValid()
+                            ? sorted_->index(current.row(), NumberColumn).data(sortRole).toInt()
+                            : 0;
+        QAction* animation =
+            menu.addAction(QCoreApplication::translate("RunTable", "Uložit běh jako animaci…"),
+                           this, [this, run] { askAndSaveAnimation(window_, *this, run); });
+        animation->setObjectName(QStringLiteral("saveAnimation"));
+        animation->setEnabled(run > 0 && !window_.runInProgress() && !window_.runsHeldOff());
         menu.exec(at);
     }
 

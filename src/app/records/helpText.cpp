@@ -95,6 +95,26 @@ tabulátory, který tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> neb
 (pravé tlačítko) uloží soubor CSV: v češtině s desetinnou čárkou a středníky, v angličtině
 s tečkou a čárkami.</p>
 
+<h2>Zvětšení a celá obrazovka</h2>
+<p><b>Ctrl+Plus</b> (také <b>Ctrl+=</b> a plus na numerické klávesnici) zvětší okno, ovládání
+i kresbu o 0,25, <b>Ctrl+Minus</b> je o 0,25 zmenší, <b>Ctrl+0</b> vrátí zvětšení 1
+a „Přizpůsobit obrazovce“ v podnabídce „Zvětšení“ zvolí největší zvětšení, při kterém se celá
+kresba na obrazovku vejde. Zvětšení je od 1 do 4; větší krok, než obrazovka unese, program
+odmítne a řekne proč. Hodina se změnou zvětšení neztratí: obrázek se znovu nakreslí ostře, zůstanou
+značky, tabulka běhů, nastavení i další běh, který bude stejný jako bez změny. Okno se na chvíli
+vymění za nové se stejnou hodinou. Během běhu změna počká na jeho konec, v pozastaveném běhu ji
+program odmítne. Zvolené zvětšení platí i při příštím spuštění, pokud jiné neurčí <b>--zoom</b>.
+<b>F11</b> přepne okno na celou obrazovku bez záhlaví a zpět (i během běhu); mezi běhy ji opustí
+i <b>Esc</b>, během běhu Esc jen zastaví běh.</p>
+
+<h2>Animace běhu</h2>
+<p>„Uložit běh jako animaci…“ v nabídce uloží poslední dokončený běh jako animovaný obrázek GIF
+(do prezentace nebo na web kurzu); v nabídce tabulky běhů (pravé tlačítko) totéž pro vybraný
+běh. Zvolíte rychlost (0,25× až 4×; program ukáže délku animace a odhad velikosti souboru)
+a název souboru. Animace začíná obrázkem před během, ukazuje kresbu, jak přibývala, a končí
+obrázkem po běhu, který zůstane 3 s. Ovládací prvky a popisky v ní nejsou. Ukládání lze
+tlačítkem Zrušit přerušit; pak žádný soubor nevznikne.</p>
+
 <h2>Uložená hodina</h2>
 <p><b>Ctrl+Shift+S</b> nebo „Uložit hodinu…“ v nabídce uloží celou hodinu do souboru
 („Hodina Lumiweave“, přípona .lumiweave): všechny běhy a náhledy vlny v pořadí, jak proběhly,
@@ -133,6 +153,9 @@ BMP, končí-li název .jpg nebo .bmp</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>nová hodina: úvodní obrázek, prázdný graf disperze, nastavení
 zůstane</td></tr>
 <tr><td><b>F1</b></td><td>tato nápověda</td></tr>
+<tr><td><b>Ctrl+Plus</b>, <b>Ctrl+Minus</b>, <b>Ctrl+0</b></td><td>zvětší, zmenší, zvětšení 1
+(mezi běhy)</td></tr>
+<tr><td><b>F11</b></td><td>celá obrazovka a zpět; mezi běhy ji opustí i Esc</td></tr>
 <tr><td colspan="2">Page Down, Page Up, B, tečka, F5, Shift+F5 a Esc platí v každém okně programu
 (hlavní okno, tabulka běhů, nápověda, O programu), celou hodinu tak lze vést prezentačním
 ovladačem; v otevřeném dialogu (uložení obrázku) patří klávesy jen jemu.</td></tr>

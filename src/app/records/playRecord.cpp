@@ -11,9 +11,9 @@
 
 namespace {
 
-// The last run that ran to its end: it cleared both regions whole.
-int lastFinishedRun(const LessonRecord& record) {
-    for (int i = static_cast<int>(record.events.size()) - 1; i >= 0; --i) {
+// The last run before event `before` that ran to its end: it cleared both regions whole.
+int lastFinishedRun(const LessonRecord& record, int before) {
+    for (int i = before - 1; i >= 0; --i) {
         const LessonEvent& event = record.events[static_cast<std::size_t>(i)];
         if (event.kind == LessonEvent::Kind::Run && event.run.end == RunEnd::Finished)
             return i;
@@ -35,9 +35,11 @@ RebuiltLesson playRecord(const LessonRecord& record, Canvas& canvas, Culling cul
     RebuiltLesson lesson;
     lesson.drawingState.fillColour = record.startFill;
     applyDrawingState(canvas, lesson.drawingState);
-    const int lastFinished = lastFinishedRun(record);
+    const int events = static_cast<int>(record.events.size());
+    const int lastFinished =
+        lastFinishedRun(record, culling == Culling::ExceptLastEvent ? events - 1 : events);
     const std::vector<QRectF> culled =
-        lastFinished >= 0 && culling == Culling::On
+        lastFinished >= 0 && culling != Culling::Off
             ? clearedAreas(record.events[static_cast<std::size_t>(lastFinished)].run.canvasWidth)
             : std::vector<QRectF>{};
 

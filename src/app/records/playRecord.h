@@ -20,8 +20,10 @@ struct RebuiltLesson {
 };
 
 // Whether primitives of earlier runs that a later run paints over are drawn at all. Left out,
-// the picture is the same and the rebuild costs little more than its last run.
-enum class Culling { Off, On };
+// the picture is the same and the rebuild costs little more than its last run. ExceptLastEvent
+// leaves out only what the last finished run before the record's last event paints over, so that
+// the picture the last event begins on is whole (an animation of it starts there).
+enum class Culling { Off, On, ExceptLastEvent };
 
 // Plays the record onto a canvas wiped as the lesson began (the prompt painted on it), with no
 // delays: every run computed in order, from its recorded random state, reading its recorded

@@ -61,6 +61,10 @@ StartOptions readCommandLine(int argc, char* argv[]) {
     stateFileOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(stateFileOption);
 #endif
+    QCommandLineOption handOverOption(QStringLiteral("hand-over"), QString(),
+                                      QStringLiteral("file"));
+    handOverOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(handOverOption);
     acceptQtOptions(parser);
 
     QStringList arguments;
@@ -84,6 +88,7 @@ StartOptions readCommandLine(int argc, char* argv[]) {
                      .arg(parser.positionalArguments().constFirst()));
 
     StartOptions options;
+    options.handOverFile = parser.value(handOverOption);
 #ifdef LUMIWEAVE_STATE_FILE
     options.stateFile = parser.value(stateFileOption);
 #endif

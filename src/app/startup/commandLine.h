@@ -14,6 +14,9 @@ struct StartOptions {
     // Hidden, for tests: where to write what the user can see, on SIGUSR1 (app/window/stateDump.h;
     // on POSIX systems only, empty elsewhere).
     QString stateFile;
+    // Hidden, from the program itself: the file a copy changing its zoom handed its lesson over in
+    // (app/lesson/zoomChange.h).
+    QString handOverFile;
 };
 
 // Reads the command line, leaving Qt's own options (-platform, -display, -style...) to Qt.

@@ -144,10 +144,12 @@ void leaveOutABadScaleFactor() {
 
 // The factor to start at: the one asked for, unless it is larger than the one that fits;
 // largerThanScreen tells whether the window does not fit even at 1.
-double chosenFactor(int argc, char** argv, const Zoom& zoom, bool& largerThanScreen) {
+double chosenFactor(int argc, char** argv, const Zoom& zoom, bool& largerThanScreen,
+                    QSizeF& measured) {
     if (!zoom.fit && zoom.factor <= smallestZoom)
         return zoom.factor;
     const QSizeF clientArea = maximisedClientArea(argc, argv);
+    measured = clientArea;
     const double fitting = fittingZoom(clientArea);
     if (!fitsAt(clientArea, smallestZoom)) {
         // A screen smaller than the window. Qt draws widgets unscaled and cut off under a scale
@@ -174,10 +176,19 @@ double chosenFactor(int argc, char** argv, const Zoom& zoom, bool& largerThanScr
 
 } // namespace
 
-StartedApplication startApplication(int& argc, char** argv, const std::optional<Zoom>& zoom) {
+StartedApplication startApplication(int& argc, char** argv, const std::optional<Zoom>& zoom,
+                                    const std::optional<QSizeF>& handedArea) {
     leaveOutABadScaleFactor();
+    const QByteArray desktopScaleFactor = qgetenv("QT_SCALE_FACTOR");
     bool largerThanScreen = false;
-    const double factor = zoom ? chosenFactor(argc, argv, *zoom, largerThanScreen) : 1;
+    QSizeF measured;
+    double factor = 1;
+    if (handedArea && zoom && !zoom->fit) {
+        factor = zoom->factor;
+        measured = *handedArea;
+    } else if (zoom) {
+        factor = chosenFactor(argc, argv, *zoom, largerThanScreen, measured);
+    }
     if (factor != 1) {
         // Qt scales every window, control, font and picture by QT_SCALE_FACTOR, read when the
         // application is created; a factor the desktop set already is kept under the zoom.
@@ -186,5 +197,6 @@ StartedApplication startApplication(int& argc, char** argv, const std::optional<
         qputenv("QT_SCALE_FACTOR",
                 QByteArray::number(set && desktop > 0 ? desktop * factor : factor));
     }
-    return {create<QApplication>(argc, argv), largerThanScreen};
+    return {
+        create<QApplication>(argc, argv), largerThanScreen, {factor, measured, desktopScaleFactor}};
 }

@@ -5,6 +5,7 @@
 #include "shared/drawnExtent.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 std::optional<double> zoomFromText(const QString& text) {
@@ -40,4 +41,18 @@ double fittingZoom(QSizeF clientArea) {
         if (fitsAt(clientArea, factor))
             return factor;
     return smallestZoom;
+}
+
+std::optional<double> largerStep(double factor) {
+    const double step = (std::floor(factor / zoomStep + 1e-9) + 1) * zoomStep;
+    if (step > largestZoom + 1e-9)
+        return std::nullopt;
+    return std::max(step, smallestZoom);
+}
+
+std::optional<double> smallerStep(double factor) {
+    const double step = (std::ceil(factor / zoomStep - 1e-9) - 1) * zoomStep;
+    if (step < smallestZoom - 1e-9)
+        return std::nullopt;
+    return std::min(step, largestZoom);
 }

@@ -37,3 +37,8 @@ bool fitsAt(QSizeF clientArea, double factor);
 // The largest factor, in steps of zoomStep from smallestZoom up to largestZoom, at which
 // everything the program shows fits clientArea; smallestZoom if none larger does.
 double fittingZoom(QSizeF clientArea);
+
+// The next step of zoomStep above or below factor (a factor between two steps goes to the step
+// beyond it in that direction), within smallestZoom and largestZoom; nothing past either end.
+std::optional<double> largerStep(double factor);
+std::optional<double> smallerStep(double factor);

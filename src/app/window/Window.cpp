@@ -9,9 +9,11 @@
 #include "form/frequencyCheck.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
+#include "lesson/fullScreen.h"
 #include "lesson/lessonMenu.h"
 #include "lesson/markerTooltips.h"
 #include "lesson/settingsInWindow.h"
+#include "lesson/zoomChange.h"
 #include "records/countedCalls.h"
 #include "records/lightOptions.h"
 #include "records/playRecord.h"
@@ -112,6 +114,7 @@ Window::Window()
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
 
     installLessonMenu(*this);
+    installFullScreenKeys(*this);
     setControlTooltips(*this);
     markTextsThatAreNoFrequency(*this);
     installMarkerTooltips(*this);
@@ -234,8 +237,9 @@ void Window::change(RunEvent event) {
 
 void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
     const RunEvent starting = start == RunStart::Stepped ? RunEvent::StartStepped : RunEvent::Start;
-    // Nothing during a run, nor while the input held during a stopped run is applied.
-    if (runPhaseAfter(phase_, starting) == phase_)
+    // Nothing during a run, nor while the input held during a stopped run is applied, nor while
+    // an animation is written from the record.
+    if (runsHeldOff_ || runPhaseAfter(phase_, starting) == phase_)
         return;
     const BetweenSlices serve = [this] { return serveWindowSystem(); };
     // The lesson's record keeps what the run reads, and counts its calls so that a stopped run
@@ -403,6 +407,10 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
         if (runKey != RunKey::None && (runKey != RunKey::Right || runPaused() || runStepping()))
             return onRunKey(key, runKey);
         if (runPaused() && isPictureKey(key))
+            return Verdict::Pass;
+        // F11 takes the window in and out of full screen at once, during a run too; a zoom key
+        // during a pause is refused with a notice rather than held for after the run.
+        if (isFullScreenKey(key) || (runPaused() && isZoomKey(key)))
             return Verdict::Pass;
     }
     // A popup, the drawing's menu, is served as at the idle window.

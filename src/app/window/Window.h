@@ -32,11 +32,13 @@ class Window final : public QWidget, public LessonWindow, private RunObserver {
     Window();
     ~Window() override;
 
-    RasterCanvas& canvas() { return canvas_; }
+    RasterCanvas& canvas() override { return canvas_; }
     QWidget& widget() override { return *this; }
     Controls& controls() override { return controls_; }
     CanvasView& canvasView() override { return *view_; }
     RunPhase runPhase() const override { return phase_; }
+    void holdRunsOff(bool held) override { runsHeldOff_ = held; }
+    bool runsHeldOff() const override { return runsHeldOff_; }
     // While the input held during a run is being applied.
     bool applyingHeldInput() const { return heldInput_.applying(); }
 
@@ -122,4 +124,5 @@ class Window final : public QWidget, public LessonWindow, private RunObserver {
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;
+    bool runsHeldOff_ = false;
 };

@@ -42,8 +42,11 @@ const QStringList betweenRuns{
     QStringLiteral("Běh po krocích\tShift+PgDown, Shift+F5"),
     QStringLiteral("Uložit obrázek…\tCtrl+S"),
     QStringLiteral("Kopírovat obrázek\tCtrl+C"),
+    // Only after a run that ran to its end.
+    QStringLiteral("Uložit běh jako animaci… (off)"),
     QStringLiteral("Nová hodina\tCtrl+N"),
     QStringLiteral("Tabulka běhů\tCtrl+T"),
+    QStringLiteral("Zvětšení"),
     QStringLiteral("Uložit hodinu…\tCtrl+Shift+S"),
     QStringLiteral("Otevřít hodinu…\tCtrl+O"),
     QStringLiteral("Otevřít poslední hodinu"),
@@ -58,8 +61,10 @@ const QStringList duringARun{
     QStringLiteral("Běh po krocích\tShift+PgDown, Shift+F5 (off)"),
     QStringLiteral("Uložit obrázek…\tCtrl+S (off)"),
     QStringLiteral("Kopírovat obrázek\tCtrl+C (off)"),
+    QStringLiteral("Uložit běh jako animaci… (off)"),
     QStringLiteral("Nová hodina\tCtrl+N (off)"),
     QStringLiteral("Tabulka běhů\tCtrl+T (off)"),
+    QStringLiteral("Zvětšení (off)"),
     QStringLiteral("Uložit hodinu…\tCtrl+Shift+S (off)"),
     QStringLiteral("Otevřít hodinu…\tCtrl+O (off)"),
     QStringLiteral("Otevřít poslední hodinu (off)"),
@@ -116,10 +121,13 @@ class LessonMenuTest : public QObject {
         QCOMPARE(seen, duringARun);
         QCOMPARE(window.lesson().markers.size(), size_t(1));
 
-        // After the run the same menu offers the lesson's entries again.
+        // After the run the same menu offers the lesson's entries again, and the finished run as
+        // an animation.
         rightClick(window, QPoint(300, 150));
         QTRY_VERIFY(lessonMenu(window).isVisible());
-        QCOMPARE(entries(lessonMenu(window)), betweenRuns);
+        QStringList afterARun = betweenRuns;
+        afterARun.replace(7, QStringLiteral("Uložit běh jako animaci…"));
+        QCOMPARE(entries(lessonMenu(window)), afterARun);
         lessonMenu(window).close();
     }
 
@@ -179,7 +187,8 @@ class LessonMenuTest : public QObject {
                 serve();
             }
         });
-        QCOMPARE(pauseTexts, (QStringList{"Pozastavit\tP, PgDown, B, .", "Pokračovat\tP, PgUp, B, ."}));
+        QCOMPARE(pauseTexts,
+                 (QStringList{"Pozastavit\tP, PgDown, B, .", "Pokračovat\tP, PgUp, B, ."}));
         QVERIFY(pausedWhileStanding);
         QCOMPARE(delays, 4);
         QVERIFY(!window.runInProgress());

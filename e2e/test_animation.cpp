@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "XSession.h"
+#include "places.h"
+#include "screenChecks.h"
+#include "userActions.h"
+#include "waits.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString speedTitle = QStringLiteral("^Animace běhu$");
+const QString fileTitle = QStringLiteral("^Uložit běh jako animaci$");
+const QString progressTitle = QStringLiteral("^Ukládám animaci$");
+
+// The areas of the drawing no control covers: the corridors, the dispersion chart's grid, the
+// bars and chains (the captions lie around them).
+const QRect uncovered[] = {QRect(68, 95, 340, 195), QRect(545, 66, 185, 172),
+                           QRect(65, 415, 670, 78), QRect(330, 326, 150, 64)};
+
+int differingIn(const QImage& a, const QImage& b, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+std::vector<QImage> framesOf(const QString& path) {
+    std::vector<QImage> frames;
+    QImageReader reader(path, "gif");
+    while (reader.canRead())
+        frames.push_back(reader.read().convertToFormat(QImage::Format_RGB32));
+    return frames;
+}
+
+// "Uložit běh jako animaci…" from the lesson menu: clicked in its row, the eighth of the menu
+// opened at the blank drawing (after five entries and a separator).
+bool openFromTheMenu(XSession& x) {
+    const QImage before = x.shot();
+    if (!rightClick(x, blankDrawing))
+        return false;
+    const QImage open = afterChange(x, before, before.rect());
+    if (open.isNull())
+        return false;
+    x.keep(open, QStringLiteral("animation-menu"));
+    const QPoint entry = changedArea(before, open).topLeft() + QPoint(80, 147);
+    return x.click(entry) && whenShown(x, speedTitle);
+}
+
+// The speed dialog accepted as offered, the file named in the save dialog.
+bool chooseFile(XSession& x, const QString& path) {
+    return x.key(QStringLiteral("Return")) && whenShown(x, fileTitle) &&
+           x.key(QStringLiteral("ctrl+a")) &&
+           x.xdotool(
+               {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), path}) &&
+           x.key(QStringLiteral("Return"));
+}
+
+} // namespace
+
+class AnimationEndToEnd : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // After a default run, the lesson menu's entry writes a GIF whose last frame is the
+    // window's picture and whose first is the prompt the run painted over.
+    void anAnimationFromTheMenuEndsAsTheWindowDid() {
+        XSession x;
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        const QImage before = x.shot();
+        const QImage seen = runToTheEnd(x);
+        QVERIFY2(!seen.isNull(), "the run did not end");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("beh.gif"));
+        QVERIFY2(openFromTheMenu(x), "no animation dialog");
+        x.keep(whenStill(x, QRect()), QStringLiteral("animation-dialog"));
+        QVERIFY2(chooseFile(x, path), qPrintable(x.error()));
+        QVERIFY2(waitUntil(runTimeoutMs, [&] { return QFile::exists(path); }), "no file written");
+        const std::vector<QImage> frames = framesOf(path);
+        QVERIFY(frames.size() > 10);
+        QCOMPARE(frames.back().size(), QSize(777, 521));
+        x.keep(frames.back(), QStringLiteral("animation-last-frame"));
+        for (const QRect& area : uncovered) {
+            QVERIFY2(differingIn(frames.back(), seen, area) == 0,
+                     qPrintable(QStringLiteral("last frame at %1,%2").arg(area.x()).arg(area.y())));
+            QVERIFY2(
+                differingIn(frames.front(), before, area) == 0,
+                qPrintable(QStringLiteral("first frame at %1,%2").arg(area.x()).arg(area.y())));
+        }
+        QVERIFY(differingIn(frames.front(), frames.back(), corridors) > 1000);
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, progressTitle); }),
+                 "the progress stayed");
+    }
+
+    // An export slowed down (by a test setting) is cancelled midway: the file written before
+    // stays as it was, nothing else appears; meanwhile the window repaints and PageDown starts
+    // no run.
+    void aCancelledExportLeavesTheOldFileAndTheWindowLive() {
+        XSession x;
+        x.setProgramVariable(QStringLiteral("LUMIWEAVE_TEST_ANIMATION_FRAME_MS"),
+                             QStringLiteral("150"));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        const QImage seen = runToTheEnd(x);
+        QVERIFY2(!seen.isNull(), "the run did not end");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("beh.gif"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+
+        QVERIFY2(openFromTheMenu(x), "no animation dialog");
+        QVERIFY2(chooseFile(x, path), qPrintable(x.error()));
+        // Qt's dialog asks before replacing the file: Yes, in English or in Czech ("Ano").
+        bool replacing = false;
+        for (const QString& yes : {QStringLiteral("alt+y"), QStringLiteral("alt+a")}) {
+            QVERIFY2(x.key(yes), qPrintable(x.error()));
+            replacing = waitUntil(3000, [&] { return bool(shownWindow(x, progressTitle)); });
+            if (replacing)
+                break;
+        }
+        QVERIFY2(replacing, "no progress after the question");
+        // The progress moves on while the window's event loop runs: the screen changes.
+        const QImage first = x.screenShot();
+        x.keep(first, QStringLiteral("animation-progress"));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.screenShot() != first; }),
+                 "the progress did not move");
+        QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
+        QVERIFY2(shownWindow(x, progressTitle), "the export ended before it was cancelled");
+        QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, progressTitle); }),
+                 "the progress stayed after Escape");
+        const QImage after = whenIdle(x);
+        QVERIFY(!after.isNull());
+        // No run started from PageDown: the picture is the run's.
+        for (const QRect& area : uncovered)
+            QCOMPARE(differingIn(after, seen, area), 0);
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("beh.gif")});
+    }
+};
+
+QTEST_GUILESS_MAIN(AnimationEndToEnd)
+
+#include "test_animation.moc"
