@@ -61,6 +61,15 @@ bool chooseFile(XSession& x, const QString& path) {
            x.key(QStringLiteral("Return"));
 }
 
+// The table of runs' window: its area on the screen, once it is shown.
+std::optional<QRect> tableWindow(XSession& x) {
+    std::optional<QString> id;
+    if (!waitUntil(changeTimeoutMs,
+                   [&] { return (id = shownWindow(x, QStringLiteral("^Tabulka b"))).has_value(); }))
+        return std::nullopt;
+    return x.shownArea(*id);
+}
+
 } // namespace
 
 class AnimationEndToEnd : public QObject {
@@ -95,6 +104,40 @@ class AnimationEndToEnd : public QObject {
         QVERIFY(differingIn(frames.front(), frames.back(), corridors) > 1000);
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, progressTitle); }),
                  "the progress stayed");
+    }
+
+    // The table of runs' menu offers the run of the row clicked: the first of two runs, whose
+    // last frame is the window's picture after that run, not after the second.
+    void theTableOffersTheRunOfItsRow() {
+        XSession x;
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        const QImage first = runToTheEnd(x);
+        QVERIFY2(!first.isNull(), "the first run did not end");
+        QVERIFY2(x.click(op2z.center()), qPrintable(x.error()));
+        const QImage second = runToTheEnd(x);
+        QVERIFY2(!second.isNull(), "the second run did not end");
+        QVERIFY2(x.key(QStringLiteral("ctrl+t")), qPrintable(x.error()));
+        const auto area = tableWindow(x);
+        QVERIFY2(area, "no table window");
+        // The first row, below the headings; the menu opens at the pointer, its fourth entry
+        // (after "Vybrat vše", "Kopírovat", "Uložit jako CSV…") is the animation.
+        const QPoint row = area->topLeft() - x.clientArea().topLeft() + QPoint(30, 30);
+        const QImage before = whenStill(x, QRect());
+        QVERIFY2(rightClick(x, row), qPrintable(x.error()));
+        const QImage open = afterChange(x, before, before.rect());
+        QVERIFY2(!open.isNull(), "no menu");
+        x.keep(open, QStringLiteral("animation-table-menu"));
+        // The menu's corner is at the pointer (the row's selection changes pixels beside it).
+        QVERIFY2(x.click(row + QPoint(60, 65)) && whenShown(x, speedTitle), "no animation dialog");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("prvni.gif"));
+        QVERIFY2(chooseFile(x, path), qPrintable(x.error()));
+        QVERIFY2(waitUntil(runTimeoutMs, [&] { return QFile::exists(path); }), "no file written");
+        const std::vector<QImage> frames = framesOf(path);
+        QVERIFY(!frames.empty());
+        for (const QRect& area : uncovered)
+            QCOMPARE(differingIn(frames.back(), first, area), 0);
+        QVERIFY(differingIn(frames.back(), second, corridors) > 100);
     }
 
     // An export slowed down (by a test setting) is cancelled midway: the file written before

@@ -51,10 +51,11 @@ class LessonToolsEndToEnd : public QObject {
 
   private slots:
     // A right click on the blank drawing opens the menu where it was made; Esc closes it and
-    // leaves the window as it was; the Menu key opens it too.
+    // leaves the window as it was; the Menu key opens it too. The menu, with "Zvětšení" and the
+    // animation's entry, is taller than 800 - 450 rows: a taller screen lets it open downwards.
     void aRightClickOnTheDrawingOpensTheMenu() {
         XSession x;
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised({}, QSize(1280, 1024)), qPrintable(x.error()));
         const QImage before = x.shot();
         QVERIFY2(rightClick(x, blankDrawing), qPrintable(x.error()));
         const QImage open = afterChange(x, before, before.rect());
@@ -93,10 +94,11 @@ class LessonToolsEndToEnd : public QObject {
     }
 
     // During a slow run the menu opens at once, its entries served while the run draws; its
-    // "Zastavit běh" ends the run: no captions, and the picture stays as it was.
+    // "Zastavit běh" ends the run: no captions, and the picture stays as it was. On a screen tall
+    // enough for the menu to open downwards from the pointer.
     void duringARunTheMenuStopsTheRun() {
         XSession x;
-        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        QVERIFY2(x.startMaximised({}, QSize(1280, 1024)), qPrintable(x.error()));
         // The largest slowdown: half a second after every corridor.
         QVERIFY2(x.click(scrollBarRightArrow) && x.key(QStringLiteral("End")),
                  qPrintable(x.error()));

@@ -35,6 +35,27 @@ constexpr int pollMs = 5;
 
 bool handingOver = false;
 
+// While the new program starts, this one's window takes no input: a run or a change begun in it
+// now would end with it.
+class InputRefused final : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 void showZoomNotice(QWidget& window, const QString& text) {
     auto* box =
         new QMessageBox(QMessageBox::Information, tr("Zvětšení"), text, QMessageBox::Ok, &window);
@@ -116,7 +137,7 @@ HandOver handOverOf(LessonWindow& lessonWindow) {
     return handOver;
 }
 
-void handOverAt(LessonWindow& lessonWindow, double factor) {
+void handOverAt(LessonWindow& lessonWindow, double factor, const Zoom& remembered) {
     QWidget& window = lessonWindow.widget();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
@@ -153,34 +174,39 @@ void handOverAt(LessonWindow& lessonWindow, double factor) {
         return;
     }
     handingOver = true;
+    auto* refused = new InputRefused;
+    refused->setParent(&window);
+    qApp->installEventFilter(refused);
     // The window stays until the new one is whole on the screen, so the picture never goes.
     auto* watch = new QTimer(&window);
     auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
-    QObject::connect(watch, &QTimer::timeout, &window,
-                     [&window, watch, waited, pid, path, ready = handOver.readyFile] {
-                         if (QFile::exists(ready)) {
-                             watch->stop();
-                             QFile::remove(ready);
-                             // The new program keeps the lesson from here on.
-                             leaveLessonToSuccessor();
-                             window.hide();
-                             QCoreApplication::quit();
-                             return;
-                         }
-                         const bool gone = ::kill(pid_t(pid), 0) != 0;
-                         if (!gone && waited->elapsed() < handOverTimeoutMs)
-                             return;
-                         watch->stop();
-                         watch->deleteLater();
-                         if (!gone)
-                             ::kill(pid_t(pid), SIGKILL);
-                         QFile::remove(path);
-                         handingOver = false;
-                         showZoomNotice(
-                             window, tr("Zvětšení se nepodařilo změnit: program s novým zvětšením "
-                                        "neotevřel okno. Hodina zůstává, jak byla."));
-                     });
+    QObject::connect(
+        watch, &QTimer::timeout, &window,
+        [&window, watch, waited, pid, path, refused, remembered, ready = handOver.readyFile] {
+            if (QFile::exists(ready)) {
+                watch->stop();
+                QFile::remove(ready);
+                rememberZoom(remembered);
+                // The new program keeps the lesson from here on.
+                leaveLessonToSuccessor();
+                window.hide();
+                QCoreApplication::quit();
+                return;
+            }
+            const bool gone = ::kill(pid_t(pid), 0) != 0;
+            if (!gone && waited->elapsed() < handOverTimeoutMs)
+                return;
+            watch->stop();
+            watch->deleteLater();
+            if (!gone)
+                ::kill(pid_t(pid), SIGKILL);
+            QFile::remove(path);
+            handingOver = false;
+            delete refused;
+            showZoomNotice(window, tr("Zvětšení se nepodařilo změnit: program s novým zvětšením "
+                                      "neotevřel okno. Hodina zůstává, jak byla."));
+        });
     watch->start(pollMs);
 }
 
@@ -274,10 +300,13 @@ void changeZoom(LessonWindow& lessonWindow, ZoomRequest request) {
         target = fittingZoom(area);
         break;
     }
-    rememberZoom(request == ZoomRequest::Fit ? Zoom{true, 0} : Zoom{false, target});
-    if (qFuzzyCompare(target, factor))
+    const Zoom remembered = request == ZoomRequest::Fit ? Zoom{true, 0} : Zoom{false, target};
+    if (qFuzzyCompare(target, factor)) {
+        rememberZoom(remembered);
         return;
-    handOverAt(lessonWindow, target);
+    }
+    // Remembered once the new program has taken over.
+    handOverAt(lessonWindow, target, remembered);
 }
 
 std::optional<HandOver> takeHandOver(const QString& path) {

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controlNames.h"
-#include "shared/drawnExtent.h"
 #include "lesson/changedRect.h"
 #include "lesson/gifPalette.h"
 #include "lesson/runAnimation.h"
+#include "shared/drawnExtent.h"
 #include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 #include <QTemporaryDir>
@@ -154,6 +155,12 @@ class RunAnimationTest : public QObject {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("run.gif"));
         QCOMPARE(saveAnimation(source, plan, path), QString());
+
+        // The estimate the dialog shows (and the size bound is judged by) is of the right order.
+        const double estimate = estimatedBytes(plan, QSizeF(drawnExtent), start.devicePixelRatio());
+        const double written = static_cast<double>(QFileInfo(path).size());
+        QVERIFY2(estimate >= written * 0.5 && estimate <= written * 3,
+                 qPrintable(QStringLiteral("%1 estimated, %2 written").arg(estimate).arg(written)));
 
         const Decoded decoded = decode(path);
         const Animation animation = renderAnimation(source, plan);
