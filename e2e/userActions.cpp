@@ -44,7 +44,7 @@ QImage runEnded(XSession& x, double factor) {
 }
 
 bool titleSaysPaused(XSession& x) {
-    return x.currentTitle().endsWith(pausedSuffix);
+    return x.currentTitle().endsWith(pausedSuffix());
 }
 
 bool runStarted(XSession& x, const QImage& before, double factor) {

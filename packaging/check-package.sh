@@ -29,7 +29,9 @@ changelogVersion="$(sed -n '1s/^lumiweave (\([^)]*\)).*/\1/p' "$here/changelog")
 releaseVersion="$(grep -o '<release version="[^"]*"' "$here/org.lumiweave.Lumiweave.metainfo.xml" |
     head -1 | cut -d'"' -f2)"
 manualVersion="$(sed -n 's/^\.TH .*"Lumiweave \([^"]*\)".*/\1/p' "$here/lumiweave.1")"
-for named in "changelog:$changelogVersion" "metainfo:$releaseVersion" "manual page:$manualVersion"; do
+czechManualVersion="$(sed -n 's/^\.TH .*"Lumiweave \([^"]*\)".*/\1/p' "$here/lumiweave.cs.1")"
+for named in "changelog:$changelogVersion" "metainfo:$releaseVersion" "manual page:$manualVersion" \
+    "Czech manual page:$czechManualVersion"; do
     [[ "${named#*:}" == "$version" ]] ||
         fail "the ${named%%:*} says version '${named#*:}', the build $version"
 done
@@ -74,6 +76,7 @@ for path in ./usr/bin/lumiweave \
     ./usr/share/icons/hicolor/scalable/apps/org.lumiweave.Lumiweave.svg \
     ./usr/share/icons/hicolor/256x256/apps/org.lumiweave.Lumiweave.png \
     ./usr/share/man/man1/lumiweave.1.gz \
+    ./usr/share/man/cs/man1/lumiweave.1.gz \
     ./usr/share/doc/lumiweave/copyright \
     ./usr/share/doc/lumiweave/changelog.gz; do
     grep -qx "$path" <<<"$files" || fail "the package lacks $path"
@@ -142,11 +145,13 @@ if [[ -f /usr/share/common-licenses/GPL-3 ]]; then
         fail "LICENSE is not the text of the GNU GPL version 3"
 fi
 
-# The manual page renders without a warning from man or groff.
-warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man1/lumiweave.1.gz" 2>&1 >/dev/null)" ||
-    fail "man could not render the manual page"
-[[ -z "$warnings" ]] || fail "the manual page renders with warnings: $warnings"
+# The manual pages, English and Czech, render without a warning from man or groff.
+for manual in man1 cs/man1; do
+    warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/$manual/lumiweave.1.gz" 2>&1 >/dev/null)" ||
+        fail "man could not render the manual page in $manual"
+    [[ -z "$warnings" ]] || fail "the manual page in $manual renders with warnings: $warnings"
+done
 
 if ((failures)); then
     echo "packaging: $failures failure(s)" >&2

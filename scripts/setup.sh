@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation)
 packages+=(libgif-dev) # a run written as an animated GIF (giflib)
 packages+=(qt6-translations-l10n) # Qt's own dialogs and menus in Czech
+packages+=(qt6-l10n-tools qt6-tools-dev) # lupdate, lrelease and qt_add_lrelease for the program's catalogues
 packages+=(dpkg-dev file) # cpack -G DEB: the package's library dependencies and its debug package
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth x11-utils x11-apps xdotool xclip imagemagick openbox)

@@ -6,13 +6,15 @@
 #include "startup/classicLook.h"
 #include "startup/commandLine.h"
 #include "startup/largerThanScreenNotice.h"
-#include "startup/qtTranslation.h"
+#include "startup/programLanguage.h"
 #include "startup/startApplication.h"
 #include "startup/zoomInUse.h"
 #include "window/Window.h"
 #ifdef LUMIWEAVE_STATE_FILE
 #include "window/stateDump.h"
 #endif
+
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
     const StartOptions options = readCommandLine(argc, argv);
@@ -26,7 +28,8 @@ int main(int argc, char* argv[]) {
     setZoomInUse(started.zoom);
     QApplication& app = *started.application;
     declareApplicationIdentity();
-    loadQtTranslation(app);
+    // Before the first text is made: every window reads its texts through the catalogue.
+    loadProgramTranslation(app, chooseLanguage(options.language, QLocale::system().uiLanguages()));
     applyClassicLook();
     Window window;
 #ifdef LUMIWEAVE_STATE_FILE

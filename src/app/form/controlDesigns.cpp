@@ -4,13 +4,14 @@
 
 #include "form/scrollBarKeys.h"
 
-#include "form/axisCaption.h"
-#include "systemColours.h"
 #include "Canvas.h"
 #include "colours.h"
 #include "controlNames.h"
+#include "form/axisCaption.h"
+#include "systemColours.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,19 +81,19 @@ constexpr int twipsPerPixel = 15;
 // optionDesigns.
 const ControlDesign controlDesigns[] = {
     // The settings panel.
-    {Kind::Frame, ctl::frmPocet, nullptr, "Počet tras v koridoru", 240, 240, 2415, 735, frame},
-    {Kind::Frame, ctl::frnPocetZlomu, nullptr, "Počet zlomů trasy", 2760, 240, 2055, 1095, frame},
-    {Kind::Frame, ctl::frmKmitocet, nullptr, "Kmitočet", 4920, 240, 1575, 1095, frame},
+    {Kind::Frame, ctl::frmPocet, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Počet tras v koridoru"), 240, 240, 2415, 735, frame},
+    {Kind::Frame, ctl::frnPocetZlomu, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Počet zlomů trasy"), 2760, 240, 2055, 1095, frame},
+    {Kind::Frame, ctl::frmKmitocet, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Kmitočet"), 4920, 240, 1575, 1095, frame},
     {Kind::TextBox, ctl::nKmitocet, nullptr, "Text1", 6000, 840, 375, 165,
      {{"MS Sans Serif", 8.25, true}, grey, Qt::AlignHCenter, false}},
-    {Kind::Caption, ctl::nPaprskovna, nullptr, "Paprskovna", 6480, 0, 2415, 375,
+    {Kind::Caption, ctl::nPaprskovna, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Paprskovna"), 6480, 0, 2415, 375,
      {{"Times New Roman", 15.75, true}, grey, Qt::AlignLeft, false}},
     {Kind::ScrollBar, ctl::HScroll1, nullptr, "", 6720, 360, 1815, 255, {uiFont, std::nullopt}},
-    {Kind::Button, ctl::cmdStart, nullptr, "Start", 9600, 120, 975, 480,
+    {Kind::Button, ctl::cmdStart, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Start"), 9600, 120, 975, 480,
      {{"Times New Roman", 18, true}, std::nullopt}},
-    {Kind::Button, ctl::cmdKonec, nullptr, "Konec", 10680, 120, 975, 495,
+    {Kind::Button, ctl::cmdKonec, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Konec"), 10680, 120, 975, 495,
      {{"Times New Roman", 14.25, true}, std::nullopt}},
-    {Kind::Label, ctl::labKlepnete, nullptr, "Klepněte na tlačítko Start", 1680, 3240, 5535, 615,
+    {Kind::Label, ctl::labKlepnete, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Klepněte na tlačítko Start"), 1680, 3240, 5535, 615,
      {{"Times New Roman", 24, true}, grey, Qt::AlignHCenter}},
 
     // Hidden text boxes that hold the settings and a run's intermediate results.
@@ -106,25 +107,25 @@ const ControlDesign controlDesigns[] = {
     {Kind::TextBox, ctl::nHorizDelka, nullptr, "nHorizDelka", 120, 3000, 975, 285, storageBox},
 
     // The speed frame, which only the loading uses.
-    {Kind::Frame, ctl::frmAnimace, nullptr, "Animace", 1920, 2160, 1215, 1095, hiddenFrame},
+    {Kind::Frame, ctl::frmAnimace, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Animace"), 1920, 2160, 1215, 1095, hiddenFrame},
 
     // Captions of the diagrams, shown by the first run.
     // The chart's title and axis caption sit above its top line, the ratio 3 at y 70: the title
     // box ends at the foot of its letters a pixel above the line, which a zoomed window draws
     // from half a pixel above its row; the axis caption above the label "3".
-    {Kind::Caption, ctl::nDispersion, nullptr, "Disperze", 8880, 705, 1215, 330, captionBox},
+    {Kind::Caption, ctl::nDispersion, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Disperze"), 8880, 705, 1215, 330, captionBox},
     {Kind::Picture, ctl::Picture3, nullptr, "", 7560, 675, 615, 255,
      {uiFont, grey, Qt::AlignLeft, false, false}},
-    {Kind::Caption, ctl::nGlobalSumVector, nullptr, "Globální vektor", 5520, 5880, 1935, 375,
+    {Kind::Caption, ctl::nGlobalSumVector, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Globální vektor"), 5520, 5880, 1935, 375,
      captionBox},
-    {Kind::Caption, ctl::nCornu, nullptr, "Cornuova spirála", 5880, 4560, 1935, 285, captionBox},
-    {Kind::Label, ctl::labZdroj, nullptr, "Zdroj", 240, 3360, 855, 735, centredCaption},
-    {Kind::Label, ctl::labDetektor, nullptr, "Detektor ", 2040, 1440, 975, 615, centredCaption},
-    {Kind::Label, ctl::labDelkaTrasy, nullptr, "Průměrná délka trasy", 120, 3840, 1095, 855,
+    {Kind::Caption, ctl::nCornu, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Cornuova spirála"), 5880, 4560, 1935, 285, captionBox},
+    {Kind::Label, ctl::labZdroj, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Zdroj"), 240, 3360, 855, 735, centredCaption},
+    {Kind::Label, ctl::labDetektor, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Detektor "), 2040, 1440, 975, 615, centredCaption},
+    {Kind::Label, ctl::labDelkaTrasy, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Průměrná délka trasy"), 120, 3840, 1095, 855,
      centredCaption},
-    {Kind::Label, ctl::labPocetZlomu, nullptr, "Počet zlomů trasy", 8040, 360, 1935, 255,
+    {Kind::Label, ctl::labPocetZlomu, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Počet zlomů trasy"), 8040, 360, 1935, 255,
      leftCaption},
-    {Kind::Label, ctl::labRadiusvektorTrasy, nullptr, "Radiusvektory fotonu v koridorech", 2520,
+    {Kind::Label, ctl::labRadiusvektorTrasy, nullptr, QT_TRANSLATE_NOOP("controlDesigns", "Radiusvektory fotonu v koridorech"), 2520,
      7680, 3855, 375, centredCaption},
     {Kind::Label, ctl::lab0X, nullptr, "0", 1680, 4920, 255, 255, xTick},
     {Kind::Label, ctl::lab4X, nullptr, "4", 2280, 4920, 375, 255, xTick},
@@ -151,13 +152,13 @@ const ControlDesign optionDesigns[] = {
     {Kind::Option, ctl::op6z, ctl::frnPocetZlomu, "6", 120, 720, 375, 195},
     {Kind::Option, ctl::op7z, ctl::frnPocetZlomu, "7", 840, 720, 495, 255},
     {Kind::Option, ctl::op8z, ctl::frnPocetZlomu, "8", 1440, 720, 375, 255},
-    {Kind::Option, ctl::opCerveny, ctl::frmKmitocet, "Red", 120, 360, 855, 195,
+    {Kind::Option, ctl::opCerveny, ctl::frmKmitocet, QT_TRANSLATE_NOOP("controlDesigns", "Red"), 120, 360, 855, 195,
      {uiFont, red}},
-    {Kind::Option, ctl::opModry, ctl::frmKmitocet, "Blue", 120, 720, 855, 195,
+    {Kind::Option, ctl::opModry, ctl::frmKmitocet, QT_TRANSLATE_NOOP("controlDesigns", "Blue"), 120, 720, 855, 195,
      {uiFont, Canvas::rgb(192, 192, 255)}},
-    {Kind::Option, ctl::opRychla, ctl::frmAnimace, "Rychlá", 120, 240, 975, 255},
-    {Kind::Option, ctl::opPomalejsi, ctl::frmAnimace, "Pomalejší", 120, 480, 975, 255},
-    {Kind::Option, ctl::opPomala, ctl::frmAnimace, "Pomalá", 120, 720, 975, 255},
+    {Kind::Option, ctl::opRychla, ctl::frmAnimace, QT_TRANSLATE_NOOP("controlDesigns", "Rychlá"), 120, 240, 975, 255},
+    {Kind::Option, ctl::opPomalejsi, ctl::frmAnimace, QT_TRANSLATE_NOOP("controlDesigns", "Pomalejší"), 120, 480, 975, 255},
+    {Kind::Option, ctl::opPomala, ctl::frmAnimace, QT_TRANSLATE_NOOP("controlDesigns", "Pomalá"), 120, 720, 975, 255},
 };
 // clang-format on
 
@@ -202,7 +203,8 @@ class FrameCaptionRoom final : public QProxyStyle {
 };
 
 QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
-    const QString text = QString::fromUtf8(design.text);
+    // The texts of the table are in Czech; the catalogue of the language installed turns them.
+    const QString text = QCoreApplication::translate("controlDesigns", design.text);
     switch (design.kind) {
     case Kind::Frame: {
         auto* frame = new QGroupBox(text, parent);
@@ -325,7 +327,8 @@ void buildControls(QWidget& window) {
             fitTextIntoBox(*box);
         widget->setVisible(design->look.visible);
     }
-    // The tab order starts at "Start", which has the focus when the window opens.
+    // The tab order starts at QT_TRANSLATE_NOOP("controlDesigns", "Start"), which has the focus
+    // when the window opens.
     QWidget* previous = window.findChild<QWidget*>(QString::fromUtf8(ctl::cmdStart));
     for (const ControlDesign* design : designsInOrder()) {
         QWidget* widget = window.findChild<QWidget*>(QString::fromUtf8(design->name));

@@ -35,10 +35,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AnimationExport", text);
-}
-
 constexpr double speeds[] = {0.25, 0.5, 1, 2, 4};
 
 // An unfinished test can slow every frame down, so that a cancel lands in the middle.
@@ -56,17 +52,22 @@ QString secondsText(double seconds) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (seconds < 60)
-        return tr("%1 s").arg(locale.toString(seconds, 'f', 1));
+        return QCoreApplication::translate("AnimationExport", "%1 s")
+            .arg(locale.toString(seconds, 'f', 1));
     const int whole = static_cast<int>(seconds + 0.5);
-    return tr("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return QCoreApplication::translate("AnimationExport", "%1 min %2 s")
+        .arg(whole / 60)
+        .arg(whole % 60);
 }
 
 QString megabytesText(double bytes) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1e6)
-        return tr("%1 kB").arg(locale.toString(bytes / 1e3, 'f', 0));
-    return tr("%1 MB").arg(locale.toString(bytes / 1e6, 'f', 1));
+        return QCoreApplication::translate("AnimationExport", "%1 kB")
+            .arg(locale.toString(bytes / 1e3, 'f', 0));
+    return QCoreApplication::translate("AnimationExport", "%1 MB")
+        .arg(locale.toString(bytes / 1e6, 'f', 1));
 }
 
 // "lumiweave-2026-12-18-111500-8-zlomu-100-tras-modre-zpomaleni-1-rychlost-0,25.gif"
@@ -91,8 +92,9 @@ QString suggestedPath(const QString& name) {
 
 void showMessage(QWidget& parent, QMessageBox::Icon icon, const QString& name, const QString& text,
                  const QString& detail = {}) {
-    auto* box =
-        new QMessageBox(icon, tr("Uložit běh jako animaci"), text, QMessageBox::Ok, &parent);
+    auto* box = new QMessageBox(
+        icon, QCoreApplication::translate("AnimationExport", "Uložit běh jako animaci"), text,
+        QMessageBox::Ok, &parent);
     box->setObjectName(name);
     box->setInformativeText(detail);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -118,7 +120,7 @@ class SpeedDialog final : public QDialog {
                 double liveSeconds)
         : QDialog(&parent), timeline_(timeline), extent_(extent), ratio_(ratio) {
         setObjectName(QStringLiteral("animationDialog"));
-        setWindowTitle(tr("Animace běhu"));
+        setWindowTitle(QCoreApplication::translate("AnimationExport", "Animace běhu"));
         speed_ = new QComboBox;
         speed_->setObjectName(QStringLiteral("animationSpeed"));
         for (double speed : speeds)
@@ -130,13 +132,17 @@ class SpeedDialog final : public QDialog {
         size_ = new QLabel;
         size_->setObjectName(QStringLiteral("animationSize"));
         auto* form = new QFormLayout;
-        form->addRow(tr("Běh trval bez přestávek:"), new QLabel(secondsText(liveSeconds)));
-        form->addRow(tr("Rychlost animace:"), speed_);
-        form->addRow(tr("Délka animace:"), length_);
-        form->addRow(tr("Odhad velikosti souboru:"), size_);
+        form->addRow(QCoreApplication::translate("AnimationExport", "Běh trval bez přestávek:"),
+                     new QLabel(secondsText(liveSeconds)));
+        form->addRow(QCoreApplication::translate("AnimationExport", "Rychlost animace:"), speed_);
+        form->addRow(QCoreApplication::translate("AnimationExport", "Délka animace:"), length_);
+        form->addRow(QCoreApplication::translate("AnimationExport", "Odhad velikosti souboru:"),
+                     size_);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        buttons->button(QDialogButtonBox::Ok)->setText(tr("Pokračovat…"));
-        buttons->button(QDialogButtonBox::Cancel)->setText(tr("Zrušit"));
+        buttons->button(QDialogButtonBox::Ok)
+            ->setText(QCoreApplication::translate("AnimationExport", "Pokračovat…"));
+        buttons->button(QDialogButtonBox::Cancel)
+            ->setText(QCoreApplication::translate("AnimationExport", "Zrušit"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         auto* layout = new QVBoxLayout(this);
@@ -155,10 +161,12 @@ class SpeedDialog final : public QDialog {
         timing_.speed = speed_->currentData().toDouble();
         plan_ = planFrames(timeline_, timing_);
         bytes_ = estimatedBytes(plan_, extent_, ratio_);
-        length_->setText(tr("%1 (%2 snímků, poslední stojí 3 s)")
-                             .arg(secondsText(animationSeconds(plan_)))
-                             .arg(plan_.size()));
-        size_->setText(tr("asi %1").arg(megabytesText(bytes_)));
+        length_->setText(
+            QCoreApplication::translate("AnimationExport", "%1 (%2 snímků, poslední stojí 3 s)")
+                .arg(secondsText(animationSeconds(plan_)))
+                .arg(plan_.size()));
+        size_->setText(
+            QCoreApplication::translate("AnimationExport", "asi %1").arg(megabytesText(bytes_)));
     }
 
     const RunTimeline& timeline_;
@@ -200,9 +208,11 @@ void runJob(ExportJob& job) {
 void startExport(LessonWindow& window, QWidget& parent, std::shared_ptr<ExportJob> job) {
     window.holdRunsOff(true);
     const int planned = static_cast<int>(job->plan.size());
-    auto* progress = new QProgressDialog(tr("Ukládám animaci…"), tr("Zrušit"), 0, planned, &parent);
+    auto* progress = new QProgressDialog(
+        QCoreApplication::translate("AnimationExport", "Ukládám animaci…"),
+        QCoreApplication::translate("AnimationExport", "Zrušit"), 0, planned, &parent);
     progress->setObjectName(QStringLiteral("animationProgress"));
-    progress->setWindowTitle(tr("Ukládám animaci"));
+    progress->setWindowTitle(QCoreApplication::translate("AnimationExport", "Ukládám animaci"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
     progress->setMinimumWidth(progress->fontMetrics().horizontalAdvance(u'x') * 50);
@@ -216,27 +226,32 @@ void startExport(LessonWindow& window, QWidget& parent, std::shared_ptr<ExportJo
     QObject::connect(poll, &QTimer::timeout, progress, [progress, job, planned] {
         const int done = job->framesDone;
         progress->setValue(std::min(done, planned));
-        progress->setLabelText(tr("Ukládám animaci: snímek %1 z %2").arg(done).arg(planned));
+        progress->setLabelText(
+            QCoreApplication::translate("AnimationExport", "Ukládám animaci: snímek %1 z %2")
+                .arg(done)
+                .arg(planned));
     });
     poll->start(50);
     QPointer<QWidget> parentAlive(&parent);
     QPointer<QWidget> windowAlive(&window.widget());
     LessonWindow* lessonWindow = &window;
-    QObject::connect(worker, &QThread::finished, progress,
-                     [progress, worker, job, parentAlive, windowAlive, lessonWindow] {
-                         worker->deleteLater();
-                         progress->deleteLater();
-                         if (windowAlive)
-                             lessonWindow->holdRunsOff(false);
-                         if (job->cancelled || !parentAlive)
-                             return;
-                         if (!job->failure.isEmpty())
-                             showMessage(*parentAlive, QMessageBox::Warning,
-                                         QStringLiteral("animationSaveError"),
-                                         tr("Animaci se nepodařilo uložit do souboru\n%1")
-                                             .arg(QDir::toNativeSeparators(job->path)),
-                                         job->failure);
-                     });
+    QObject::connect(
+        worker, &QThread::finished, progress,
+        [progress, worker, job, parentAlive, windowAlive, lessonWindow] {
+            worker->deleteLater();
+            progress->deleteLater();
+            if (windowAlive)
+                lessonWindow->holdRunsOff(false);
+            if (job->cancelled || !parentAlive)
+                return;
+            if (!job->failure.isEmpty())
+                showMessage(*parentAlive, QMessageBox::Warning,
+                            QStringLiteral("animationSaveError"),
+                            QCoreApplication::translate(
+                                "AnimationExport", "Animaci se nepodařilo uložit do souboru\n%1")
+                                .arg(QDir::toNativeSeparators(job->path)),
+                            job->failure);
+        });
     // A program ending meanwhile (the window closed by the window manager) ends the export first.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, worker, [worker, job] {
         job->cancel = true;
@@ -258,8 +273,10 @@ void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
     const int event =
         runNumber > 0 ? finishedRunEvent(record, runNumber) : lastFinishedRunEvent(record);
     if (event < 0) {
-        showMessage(parent, QMessageBox::Information, QStringLiteral("animationNoRun"),
-                    tr("Animaci lze uložit jen z běhu, který doběhl do konce."));
+        showMessage(
+            parent, QMessageBox::Information, QStringLiteral("animationNoRun"),
+            QCoreApplication::translate("AnimationExport",
+                                        "Animaci lze uložit jen z běhu, který doběhl do konce."));
         return;
     }
     auto job = std::make_shared<ExportJob>();
@@ -284,8 +301,10 @@ void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
             const double bytes = dialog->bytes();
             const double speed = dialog->timing().speed;
             const SaveDialogRequest request{
-                tr("Uložit běh jako animaci"), QStringLiteral("animationFileDialog"),
-                tr("Animace GIF (*.gif)"), QStringLiteral("gif"),
+                QCoreApplication::translate("AnimationExport", "Uložit běh jako animaci"),
+                QStringLiteral("animationFileDialog"),
+                QCoreApplication::translate("AnimationExport", "Animace GIF (*.gif)"),
+                QStringLiteral("gif"),
                 suggestedPath(suggestedName(run.settings, speed, QDateTime::currentDateTime()))};
             LessonWindow& window = *lessonWindow;
             QWidget& parent = *parentAlive;
@@ -293,8 +312,11 @@ void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
                 job->path = path;
                 if (bytes > animationSizeBoundBytes) {
                     const auto answer = QMessageBox::warning(
-                        &parent, tr("Uložit běh jako animaci"),
-                        tr("Animace bude mít asi %1, víc než %2. Přesto ji uložit?")
+                        &parent,
+                        QCoreApplication::translate("AnimationExport", "Uložit běh jako animaci"),
+                        QCoreApplication::translate(
+                            "AnimationExport",
+                            "Animace bude mít asi %1, víc než %2. Přesto ji uložit?")
                             .arg(megabytesText(bytes), megabytesText(animationSizeBoundBytes)),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
                     if (answer != QMessageBox::Yes)

@@ -4,6 +4,7 @@
 
 #include "records/helpText.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ constexpr int helpPointSize = 14;
 QDialog* createHelp(QWidget& window) {
     auto* help = new QDialog(&window);
     help->setObjectName(helpName);
-    help->setWindowTitle(QStringLiteral("Nápověda – Lumiweave"));
+    help->setWindowTitle(QCoreApplication::translate("helpWindow", "Nápověda – Lumiweave"));
     auto* text = new QTextBrowser(help);
     text->setOpenExternalLinks(true);
     QFont font(QStringLiteral("Arial"));
@@ -30,7 +31,8 @@ QDialog* createHelp(QWidget& window) {
     text->setFont(font);
     text->setHtml(helpHtml());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, help);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zavřít"));
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("helpWindow", "Zavřít"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, help, &QDialog::close);
     auto* layout = new QVBoxLayout(help);
     layout->addWidget(text);

@@ -6,6 +6,7 @@
 #include "lesson/lessonWindow.h"
 #include "records/savedFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,15 @@
 
 namespace {
 
-const QString saveTitle = QStringLiteral("Uložit hodinu");
-const QString openTitle = QStringLiteral("Otevřít hodinu");
-const QString nameFilter = QStringLiteral("Hodina Lumiweave (*.lumiweave)");
+QString saveTitle() {
+    return QCoreApplication::translate("lessonFiles", "Uložit hodinu");
+}
+QString openTitle() {
+    return QCoreApplication::translate("lessonFiles", "Otevřít hodinu");
+}
+QString nameFilter() {
+    return QCoreApplication::translate("lessonFiles", "Hodina Lumiweave (*.lumiweave)");
+}
 
 // A lesson of the most events the program takes is well under a megabyte; anything much larger
 // is no lesson file, and is not read into memory.
@@ -45,7 +52,8 @@ QString openLessonFile(LessonWindow& window, const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     if (file.size() > maxLessonFileBytes)
-        return QStringLiteral("Soubor má %1 bajtů; hodina Lumiweave má nejvýše %2 bajtů.")
+        return QCoreApplication::translate(
+                   "lessonFiles", "Soubor má %1 bajtů; hodina Lumiweave má nejvýše %2 bajtů.")
             .arg(file.size())
             .arg(maxLessonFileBytes);
     const LessonReading read = decodeLesson(file.readAll());
@@ -68,27 +76,31 @@ void askAndSaveLesson(LessonWindow& window) {
     // The lesson as it is when the teacher asks, whatever happens while the dialog is open.
     const LessonFile lesson = currentLesson(window);
     const QString name =
-        QStringLiteral("hodina-%1.lumiweave")
+        // The name offered, in the program's language.
+        QCoreApplication::translate("lessonFiles", "hodina-%1.lumiweave")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
     askForFileToSave(window.widget(),
-                     {saveTitle, QStringLiteral("saveLessonDialog"), nameFilter,
+                     {saveTitle(), QStringLiteral("saveLessonDialog"), nameFilter(),
                       QStringLiteral("lumiweave"), QDir(lessonFolder()).filePath(name)},
                      [&window, lesson](const QString& path) {
                          const QString failure = saveFile(encodeLesson(lesson), path);
                          if (!failure.isEmpty())
-                             showLessonError(window.widget(), QStringLiteral("Hodinu nelze uložit"),
-                                             QStringLiteral("Hodinu se nepodařilo uložit do "
-                                                            "souboru\n%1")
-                                                 .arg(QDir::toNativeSeparators(path)),
-                                             failure);
+                             showLessonError(
+                                 window.widget(),
+                                 QCoreApplication::translate("lessonFiles", "Hodinu nelze uložit"),
+                                 QCoreApplication::translate("lessonFiles",
+                                                             "Hodinu se nepodařilo uložit do "
+                                                             "souboru\n%1")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 failure);
                      });
 }
 
 void askAndOpenLesson(LessonWindow& window) {
     QFileDialog* dialog = programFileDialog(
-        window.widget(), openTitle, QStringLiteral("openLessonDialog"), QFileDialog::AcceptOpen);
+        window.widget(), openTitle(), QStringLiteral("openLessonDialog"), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(nameFilter);
+    dialog->setNameFilter(nameFilter());
     dialog->setDirectory(lessonFolder());
     QObject::connect(
         dialog, &QFileDialog::fileSelected, &window.widget(), [&window](const QString& path) {
@@ -97,9 +109,11 @@ void askAndOpenLesson(LessonWindow& window) {
                 return;
             const QString failure = openLessonFile(window, path);
             if (!failure.isEmpty())
-                showLessonError(window.widget(), QStringLiteral("Hodinu nelze otevřít"),
-                                QStringLiteral("Hodinu ze souboru\n%1\nnelze otevřít; hodina "
-                                               "zůstává, jak byla.")
+                showLessonError(window.widget(),
+                                QCoreApplication::translate("lessonFiles", "Hodinu nelze otevřít"),
+                                QCoreApplication::translate(
+                                    "lessonFiles", "Hodinu ze souboru\n%1\nnelze otevřít; hodina "
+                                                   "zůstává, jak byla.")
                                     .arg(QDir::toNativeSeparators(path)),
                                 failure);
         });

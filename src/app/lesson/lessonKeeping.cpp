@@ -108,7 +108,7 @@ void keepLessonSafe(LessonWindow& window) {
 }
 
 QString restoreQuestion(const QDateTime& madeAt) {
-    return QStringLiteral("Obnovit neuloženou hodinu z %1?")
+    return QCoreApplication::translate("lessonKeeping", "Obnovit neuloženou hodinu z %1?")
         .arg(QLocale().toString(madeAt, QLocale::ShortFormat));
 }
 
@@ -116,12 +116,13 @@ void offerToRestore(LessonWindow& window) {
     const QFileInfo unsaved(unsavedLessonPath());
     if (!unsaved.exists())
         return;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Obnovit hodinu"),
-                         restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton,
-                         &window.widget());
+    QMessageBox question(
+        QMessageBox::Question, QCoreApplication::translate("lessonKeeping", "Obnovit hodinu"),
+        restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton, &window.widget());
     question.setObjectName(QStringLiteral("restoreQuestion"));
-    QPushButton* yes = question.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-    question.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    QPushButton* yes = question.addButton(QCoreApplication::translate("lessonKeeping", "Ano"),
+                                          QMessageBox::YesRole);
+    question.addButton(QCoreApplication::translate("lessonKeeping", "Ne"), QMessageBox::NoRole);
     // Restoring loses nothing.
     question.setDefaultButton(yes);
     question.exec();
@@ -129,8 +130,10 @@ void offerToRestore(LessonWindow& window) {
         const QString failure = openLessonFile(window, unsaved.filePath());
         if (failure.isEmpty())
             return;
-        showLessonError(window.widget(), QStringLiteral("Hodinu nelze obnovit"),
-                        QStringLiteral("Neuloženou hodinu nelze obnovit."), failure);
+        showLessonError(
+            window.widget(), QCoreApplication::translate("lessonKeeping", "Hodinu nelze obnovit"),
+            QCoreApplication::translate("lessonKeeping", "Neuloženou hodinu nelze obnovit."),
+            failure);
     }
     QFile::remove(unsaved.filePath());
 }
@@ -138,9 +141,11 @@ void offerToRestore(LessonWindow& window) {
 void openLastLesson(LessonWindow& window) {
     const QString failure = openLessonFile(window, lastLessonPath());
     if (!failure.isEmpty())
-        showLessonError(window.widget(), QStringLiteral("Hodinu nelze otevřít"),
-                        QFileInfo::exists(lastLessonPath())
-                            ? QStringLiteral("Poslední hodinu nelze otevřít.")
-                            : QStringLiteral("Žádná poslední hodina zatím není uložena."),
-                        QFileInfo::exists(lastLessonPath()) ? failure : QString());
+        showLessonError(
+            window.widget(), QCoreApplication::translate("lessonKeeping", "Hodinu nelze otevřít"),
+            QFileInfo::exists(lastLessonPath())
+                ? QCoreApplication::translate("lessonKeeping", "Poslední hodinu nelze otevřít.")
+                : QCoreApplication::translate("lessonKeeping",
+                                              "Žádná poslední hodina zatím není uložena."),
+            QFileInfo::exists(lastLessonPath()) ? failure : QString());
 }

@@ -35,54 +35,66 @@ class LessonMenu final : public QObject {
         // run as Start does, from every window of the program; during a run the window takes
         // them, so that they never start one afterwards.
         lessonEntry(
-            QStringLiteral("startRun"), QStringLiteral("Spustit běh"),
+            QStringLiteral("startRun"), QCoreApplication::translate("lessonMenu", "Spustit běh"),
             {Qt::Key_PageDown, Qt::Key_F5}, [this] { window_.startRun(); }, DuringPause::Not,
             Qt::ApplicationShortcut);
         // The run's keys belong to the window; the menu names them.
-        pause_ = entry(QStringLiteral("pause"), QStringLiteral("Pozastavit"), pauseKeys);
-        stop_ = entry(QStringLiteral("stop"), QStringLiteral("Zastavit běh"), {Qt::Key_Escape});
-        step_ = entry(QStringLiteral("nextPath"), QStringLiteral("Další trasa"),
+        pause_ = entry(QStringLiteral("pause"),
+                       QCoreApplication::translate("lessonMenu", "Pozastavit"), pauseKeys);
+        stop_ = entry(QStringLiteral("stop"),
+                      QCoreApplication::translate("lessonMenu", "Zastavit běh"), {Qt::Key_Escape});
+        step_ = entry(QStringLiteral("nextPath"),
+                      QCoreApplication::translate("lessonMenu", "Další trasa"),
                       {Qt::Key_PageDown, Qt::Key_Right});
         connect(pause_, &QAction::triggered, this, [this] { window_.togglePause(); });
         connect(stop_, &QAction::triggered, this, [this] { window_.stopRun(); });
         connect(step_, &QAction::triggered, this, [this] { window_.stepRun(); });
         lessonEntry(
-            QStringLiteral("steppedRun"), QStringLiteral("Běh po krocích"),
+            QStringLiteral("steppedRun"),
+            QCoreApplication::translate("lessonMenu", "Běh po krocích"),
             {QKeySequence(Qt::SHIFT | Qt::Key_PageDown), QKeySequence(Qt::SHIFT | Qt::Key_F5)},
             [this] { window_.startSteppedRun(); }, DuringPause::Not, Qt::ApplicationShortcut);
         menu_->addSeparator();
         lessonEntry(
-            QStringLiteral("savePicture"), QStringLiteral("Uložit obrázek…"),
+            QStringLiteral("savePicture"),
+            QCoreApplication::translate("lessonMenu", "Uložit obrázek…"),
             {QKeySequence(QKeySequence::Save)}, [this] { askAndSavePicture(window_); },
             DuringPause::Too);
         lessonEntry(
-            QStringLiteral("copyPicture"), QStringLiteral("Kopírovat obrázek"),
+            QStringLiteral("copyPicture"),
+            QCoreApplication::translate("lessonMenu", "Kopírovat obrázek"),
             {QKeySequence(QKeySequence::Copy)}, [this] { copyPicture(window_); }, DuringPause::Too);
         lessonEntry(QStringLiteral("saveAnimation"),
                     QCoreApplication::translate("LessonMenu", "Uložit běh jako animaci…"), {},
                     [this] { askAndSaveAnimation(window_, window_.widget()); });
         animation_ = lessonEntries_.back().first;
         menu_->addSeparator();
-        lessonEntry(QStringLiteral("newLesson"), QStringLiteral("Nová hodina"),
+        lessonEntry(QStringLiteral("newLesson"),
+                    QCoreApplication::translate("lessonMenu", "Nová hodina"),
                     {QKeySequence(QKeySequence::New)}, [this] { startNewLesson(window_); });
-        lessonEntry(QStringLiteral("runTable"), QStringLiteral("Tabulka běhů"),
+        lessonEntry(QStringLiteral("runTable"),
+                    QCoreApplication::translate("lessonMenu", "Tabulka běhů"),
                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { showRunTable(window_); });
         // Between the lesson's own entries, so that those at either end keep their places.
         menu_->addSeparator();
         addZoomMenu();
         menu_->addSeparator();
-        lessonEntry(QStringLiteral("saveLesson"), QStringLiteral("Uložit hodinu…"),
+        lessonEntry(QStringLiteral("saveLesson"),
+                    QCoreApplication::translate("lessonMenu", "Uložit hodinu…"),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                     [this] { askAndSaveLesson(window_); });
-        lessonEntry(QStringLiteral("openLesson"), QStringLiteral("Otevřít hodinu…"),
+        lessonEntry(QStringLiteral("openLesson"),
+                    QCoreApplication::translate("lessonMenu", "Otevřít hodinu…"),
                     {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { askAndOpenLesson(window_); });
-        lessonEntry(QStringLiteral("openLastLesson"), QStringLiteral("Otevřít poslední hodinu"), {},
+        lessonEntry(QStringLiteral("openLastLesson"),
+                    QCoreApplication::translate("lessonMenu", "Otevřít poslední hodinu"), {},
                     [this] { openLastLesson(window_); });
         menu_->addSeparator();
-        lessonEntry(QStringLiteral("help"), QStringLiteral("Nápověda"),
+        lessonEntry(QStringLiteral("help"), QCoreApplication::translate("lessonMenu", "Nápověda"),
                     {QKeySequence(QKeySequence::HelpContents)},
                     [this] { showHelp(window_.widget()); });
-        lessonEntry(QStringLiteral("about"), QStringLiteral("O programu"), {},
+        lessonEntry(QStringLiteral("about"),
+                    QCoreApplication::translate("lessonMenu", "O programu"), {},
                     [this] { showAbout(window_.widget()); });
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
         // A run may end or pause while the menu is open.
@@ -227,8 +239,10 @@ class LessonMenu final : public QObject {
 
     void showState() {
         const bool running = window_.runInProgress();
-        pause_->setText(window_.runPaused() ? withKey(QStringLiteral("Pokračovat"), goOnKeys)
-                                            : withKey(QStringLiteral("Pozastavit"), pauseKeys));
+        pause_->setText(
+            window_.runPaused()
+                ? withKey(QCoreApplication::translate("lessonMenu", "Pokračovat"), goOnKeys)
+                : withKey(QCoreApplication::translate("lessonMenu", "Pozastavit"), pauseKeys));
         pause_->setEnabled(running);
         stop_->setEnabled(running);
         step_->setEnabled(running && window_.runPaused());

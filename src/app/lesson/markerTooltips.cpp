@@ -5,6 +5,7 @@
 #include "lesson/lessonWindow.h"
 #include "records/markerRecords.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QStringList>
 #include <QToolTip>
@@ -12,13 +13,10 @@
 
 namespace {
 
-// "… a další běh", "… a další 3 běhy", "… a dalších 95 běhů".
+// "… a další běh", "… a další 3 běhy", "… a dalších 95 běhů": the language's plural forms
+// come from its catalogue (Czech's too).
 QString earlierRuns(int count) {
-    if (count == 1)
-        return QStringLiteral("… a další běh");
-    if (count <= 4)
-        return QStringLiteral("… a další %1 běhy").arg(count);
-    return QStringLiteral("… a dalších %1 běhů").arg(count);
+    return QCoreApplication::translate("markerTooltips", "… a dalších %n běhů", nullptr, count);
 }
 
 class MarkerTooltips final : public QObject {

@@ -30,7 +30,9 @@
 namespace {
 
 constexpr int sortRole = Qt::UserRole + 1;
-const QString csvTitle = QStringLiteral("Uložit jako CSV");
+QString csvTitle() {
+    return QCoreApplication::translate("runTable", "Uložit jako CSV");
+}
 
 // Qt's table copies only the current cell on Ctrl+C; here it copies rows. The window's own Ctrl+C
 // and Ctrl+S (the picture) reach into this window too: the table takes its keys first.
@@ -76,7 +78,7 @@ class RunTable final : public QWidget {
         : QWidget(&window.widget(), Qt::Dialog), window_(window) {
         // A dialog's window stays above the lesson's window while the teacher works there.
         setObjectName(QStringLiteral("runTable"));
-        setWindowTitle(QStringLiteral("Tabulka běhů"));
+        setWindowTitle(QCoreApplication::translate("runTable", "Tabulka běhů"));
         model_ = new QStandardItemModel(0, RunColumnCount, this);
         model_->setHorizontalHeaderLabels(runColumnHeadings());
         sorted_ = new QSortFilterProxyModel(this);
@@ -165,12 +167,15 @@ class RunTable final : public QWidget {
         const auto withKey = [](const QString& text, QKeySequence::StandardKey key) {
             return text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
         };
-        menu.addAction(withKey(QStringLiteral("Vybrat vše"), QKeySequence::SelectAll), view_,
-                       &QTableView::selectAll);
-        menu.addAction(withKey(QStringLiteral("Kopírovat"), QKeySequence::Copy), this,
-                       [this] { copyRows(); });
-        menu.addAction(withKey(QStringLiteral("Uložit jako CSV…"), QKeySequence::Save), this,
-                       [this] { askAndSaveCsv(); });
+        menu.addAction(
+            withKey(QCoreApplication::translate("runTable", "Vybrat vše"), QKeySequence::SelectAll),
+            view_, &QTableView::selectAll);
+        menu.addAction(
+            withKey(QCoreApplication::translate("runTable", "Kopírovat"), QKeySequence::Copy), this,
+            [this] { copyRows(); });
+        menu.addAction(withKey(QCoreApplication::translate("runTable", "Uložit jako CSV…"),
+                               QKeySequence::Save),
+                       this, [this] { askAndSaveCsv(); });
         // The run of the current row; every run in the table ran to its end.
         const QModelIndex current = view_->currentIndex();
         const int run = current.isValid()
@@ -192,18 +197,20 @@ class RunTable final : public QWidget {
         if (folder.isEmpty() || !QDir(folder).exists())
             folder = QDir::homePath();
         const QString suggested = QDir(folder).filePath(
-            QStringLiteral("lumiweave-behy-%1.csv")
+            QCoreApplication::translate("runTable", "lumiweave-behy-%1.csv")
                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
         askForFileToSave(*this,
-                         {csvTitle, QStringLiteral("csvDialog"),
-                          QStringLiteral("Tabulka CSV (*.csv)"), QStringLiteral("csv"), suggested},
+                         {csvTitle(), QStringLiteral("csvDialog"),
+                          QCoreApplication::translate("runTable", "Tabulka CSV (*.csv)"),
+                          QStringLiteral("csv"), suggested},
                          [this, text](const QString& path) {
                              const QString failure = writeCsv(text, path);
                              if (failure.isEmpty())
                                  return;
                              auto* box = new QMessageBox(
-                                 QMessageBox::Warning, csvTitle,
-                                 QStringLiteral("Tabulku se nepodařilo uložit do souboru\n%1")
+                                 QMessageBox::Warning, csvTitle(),
+                                 QCoreApplication::translate(
+                                     "runTable", "Tabulku se nepodařilo uložit do souboru\n%1")
                                      .arg(QDir::toNativeSeparators(path)),
                                  QMessageBox::Ok, this);
                              box->setObjectName(QStringLiteral("csvSaveError"));

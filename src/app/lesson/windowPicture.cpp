@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -19,13 +20,16 @@
 
 namespace {
 
-const QString saveTitle = QStringLiteral("Uložit obrázek");
+QString saveTitle() {
+    return QCoreApplication::translate("windowPicture", "Uložit obrázek");
+}
 
 void showSaveError(QWidget& window, const QString& path, const QString& reason) {
-    auto* box = new QMessageBox(QMessageBox::Warning, saveTitle,
-                                QStringLiteral("Obrázek se nepodařilo uložit do souboru\n%1")
-                                    .arg(QDir::toNativeSeparators(path)),
-                                QMessageBox::Ok, &window);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, saveTitle(),
+        QCoreApplication::translate("windowPicture", "Obrázek se nepodařilo uložit do souboru\n%1")
+            .arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Ok, &window);
     box->setObjectName(QStringLiteral("saveError"));
     box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,10 +63,12 @@ QString nameFilter() {
         for (const QString& suffix : format.suffixes)
             patterns << QStringLiteral("*.") + suffix;
     }
-    const QString listed = names.size() > 1 ? names.mid(0, names.size() - 1).join(u", ") +
-                                                  QStringLiteral(" nebo ") + names.last()
-                                            : names.value(0);
-    return QStringLiteral("Obrázek %1, jinak se přidá .png (%2)").arg(listed, patterns.join(u' '));
+    const QString listed =
+        names.size() > 1 ? names.mid(0, names.size() - 1).join(u", ") +
+                               QCoreApplication::translate("windowPicture", " nebo ") + names.last()
+                         : names.value(0);
+    return QCoreApplication::translate("windowPicture", "Obrázek %1, jinak se přidá .png (%2)")
+        .arg(listed, patterns.join(u' '));
 }
 
 } // namespace
@@ -110,8 +116,8 @@ void askAndSavePicture(LessonWindow& window) {
     const QDateTime now = QDateTime::currentDateTime();
     const QImage picture = windowPicture(window);
     askForFileToSave(window.widget(),
-                     {saveTitle, QStringLiteral("saveDialog"), nameFilter(), QStringLiteral("png"),
-                      suggestedPicturePath(now)},
+                     {saveTitle(), QStringLiteral("saveDialog"), nameFilter(),
+                      QStringLiteral("png"), suggestedPicturePath(now)},
                      [&window, picture](const QString& path) {
                          const PictureFile file = pictureFileFor(path);
                          const QString failure = writePicture(picture, file);

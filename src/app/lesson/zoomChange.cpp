@@ -24,10 +24,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("zoomChange", text);
-}
-
 // How long the new program may take to show its window: a start and a rebuild take well under a
 // second; a loaded machine may take several.
 constexpr int handOverTimeoutMs = 30000;
@@ -57,8 +53,9 @@ class InputRefused final : public QObject {
 };
 
 void showZoomNotice(QWidget& window, const QString& text) {
-    auto* box =
-        new QMessageBox(QMessageBox::Information, tr("Zvětšení"), text, QMessageBox::Ok, &window);
+    auto* box = new QMessageBox(QMessageBox::Information,
+                                QCoreApplication::translate("zoomChange", "Zvětšení"), text,
+                                QMessageBox::Ok, &window);
     box->setObjectName(QStringLiteral("zoomNotice"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -149,7 +146,9 @@ void handOverAt(LessonWindow& lessonWindow, double factor, const Zoom& remembere
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(encodeHandOver(handOver)) < 0) {
-            showZoomNotice(window, tr("Zvětšení nelze změnit: %1").arg(file.errorString()));
+            showZoomNotice(window,
+                           QCoreApplication::translate("zoomChange", "Zvětšení nelze změnit: %1")
+                               .arg(file.errorString()));
             return;
         }
     }
@@ -170,7 +169,9 @@ void handOverAt(LessonWindow& lessonWindow, double factor, const Zoom& remembere
     successor.setProcessEnvironment(environment);
     if (!successor.startDetached(&pid)) {
         QFile::remove(path);
-        showZoomNotice(window, tr("Zvětšení nelze změnit: program se nepodařilo spustit."));
+        showZoomNotice(window,
+                       QCoreApplication::translate(
+                           "zoomChange", "Zvětšení nelze změnit: program se nepodařilo spustit."));
         return;
     }
     handingOver = true;
@@ -204,8 +205,10 @@ void handOverAt(LessonWindow& lessonWindow, double factor, const Zoom& remembere
             QFile::remove(path);
             handingOver = false;
             delete refused;
-            showZoomNotice(window, tr("Zvětšení se nepodařilo změnit: program s novým zvětšením "
-                                      "neotevřel okno. Hodina zůstává, jak byla."));
+            showZoomNotice(window, QCoreApplication::translate(
+                                       "zoomChange",
+                                       "Zvětšení se nepodařilo změnit: program s novým zvětšením "
+                                       "neotevřel okno. Hodina zůstává, jak byla."));
         });
     watch->start(pollMs);
 }
@@ -253,8 +256,10 @@ bool isZoomKey(const QKeyEvent& key) {
 }
 
 void refuseZoomDuringPause(QWidget& window) {
-    showZoomNotice(window, tr("Během pozastaveného běhu nelze zvětšení změnit. Nechte běh "
-                              "doběhnout (P) nebo jej zastavte (Esc) a zkuste to znovu."));
+    showZoomNotice(window,
+                   QCoreApplication::translate(
+                       "zoomChange", "Během pozastaveného běhu nelze zvětšení změnit. Nechte běh "
+                                     "doběhnout (P) nebo jej zastavte (Esc) a zkuste to znovu."));
 }
 
 void changeZoom(LessonWindow& lessonWindow, ZoomRequest request) {
@@ -268,14 +273,17 @@ void changeZoom(LessonWindow& lessonWindow, ZoomRequest request) {
     case ZoomRequest::Larger: {
         const std::optional<double> step = largerStep(factor);
         if (!step) {
-            showZoomNotice(window,
-                           tr("Větší zvětšení než %1 program nemá.").arg(factorText(largestZoom)));
+            showZoomNotice(window, QCoreApplication::translate(
+                                       "zoomChange", "Větší zvětšení než %1 program nemá.")
+                                       .arg(factorText(largestZoom)));
             return;
         }
         if (!fitsAt(area, *step)) {
             showZoomNotice(window,
-                           tr("Zvětšení %1 se na tuto obrazovku nevejde: kresba by přesáhla její "
-                              "okraj. Největší zvětšení, které se vejde, je %2.")
+                           QCoreApplication::translate(
+                               "zoomChange",
+                               "Zvětšení %1 se na tuto obrazovku nevejde: kresba by přesáhla její "
+                               "okraj. Největší zvětšení, které se vejde, je %2.")
                                .arg(factorText(*step), factorText(fittingZoom(area))));
             return;
         }
@@ -285,8 +293,10 @@ void changeZoom(LessonWindow& lessonWindow, ZoomRequest request) {
     case ZoomRequest::Smaller: {
         const std::optional<double> step = smallerStep(factor);
         if (!step) {
-            showZoomNotice(window, tr("Menší zvětšení než %1 program nemá: Qt ovládací prvky pod "
-                                      "tuto velikost nezmenší, jen je ořízne.")
+            showZoomNotice(window, QCoreApplication::translate(
+                                       "zoomChange",
+                                       "Menší zvětšení než %1 program nemá: Qt ovládací prvky pod "
+                                       "tuto velikost nezmenší, jen je ořízne.")
                                        .arg(factorText(smallestZoom)));
             return;
         }

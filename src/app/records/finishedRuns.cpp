@@ -5,6 +5,7 @@
 #include "records/lightReading.h"
 #include "records/ratioReading.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QVariant>
 #include <limits>
@@ -29,14 +30,14 @@ QString csvField(const QString& text, QChar separator) {
 } // namespace
 
 QStringList runColumnHeadings() {
-    return {QStringLiteral("Běh"),
-            QStringLiteral("Zlomy"),
-            QStringLiteral("Tras v koridoru"),
-            QStringLiteral("Světlo"),
-            QStringLiteral("Poměr"),
-            QStringLiteral("Výslednice (px)"),
-            QStringLiteral("Relativní pravděpodobnost"),
-            QStringLiteral("Doba kreslení (s)")};
+    return {QCoreApplication::translate("finishedRuns", "Běh"),
+            QCoreApplication::translate("finishedRuns", "Zlomy"),
+            QCoreApplication::translate("finishedRuns", "Tras v koridoru"),
+            QCoreApplication::translate("finishedRuns", "Světlo"),
+            QCoreApplication::translate("finishedRuns", "Poměr"),
+            QCoreApplication::translate("finishedRuns", "Výslednice (px)"),
+            QCoreApplication::translate("finishedRuns", "Relativní pravděpodobnost"),
+            QCoreApplication::translate("finishedRuns", "Doba kreslení (s)")};
 }
 
 QStringList runCells(const FinishedRun& run) {

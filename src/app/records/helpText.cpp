@@ -2,16 +2,21 @@
 
 #include "helpText.h"
 
+#include <QCoreApplication>
+
 QString helpHtml() {
-    return QStringLiteral(R"(
-<h1>Lumiweave</h1>
+    // One piece to a section, each translated whole, so a translator sees a section at a time.
+    const char* const sections[] = {
+        QT_TRANSLATE_NOOP("helpText", R"(<h1>Lumiweave</h1>
 <p>Program ukazuje Feynmanův obraz světla. Foton jde od zdroje k detektoru po všech možných
 trasách a každá trasa přispívá stejně dlouhou šipkou, jejíž směr se otáčí s délkou trasy: jedna
 otočka na vlnovou délku. Šipky se skládají jedna za druhou. Pravděpodobnost, že foton do
 detektoru dorazí, neudává délka výsledné šipky, ale její druhá mocnina (čtverec): poloviční
 šipka znamená čtvrtinovou pravděpodobnost.</p>
-
-<h2>Co ukazují obrázky</h2>
+<p>Program mluví česky a anglicky: anglicky, je-li jazykem počítače angličtina, jinak česky.
+Příkaz <b>lumiweave --lang en</b> (nebo <b>--lang cs</b>) zvolí jazyk bez ohledu na nastavení
+počítače; čísla se píší podle nastavení počítače v obou jazycích.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Co ukazují obrázky</h2>
 <ul>
 <li><b>Koridory</b> mezi zdrojem („Zdroj“) a detektorem („Detektor“). Každý běh nakreslí
 80 koridorů náhodných lomených tras. V prvních koridorech se trasy vzdalují od přímky až asi
@@ -44,9 +49,8 @@ výš (2 znamená poloviční výslednou šipku). Vodorovné čáry grafu leží
 Když na značku najedete myší, ukáže se číslo běhu, jeho nastavení, poměr a relativní
 pravděpodobnost 1/poměr² (druhá mocnina výsledné šipky, přímá trasa má 1). Čísla dostávají jen
 dokončené běhy; běh zastavený klávesou Esc se nepočítá.</li>
-</ul>
-
-<h2>Ovládání</h2>
+</ul>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Ovládání</h2>
 <ul>
 <li><b>Počet tras v koridoru</b>: 1 až 100 tras v každém koridoru. Víc tras dá hladší
 řetězce, běh ale trvá déle.</li>
@@ -63,9 +67,8 @@ a End, když má posuvník fokus.</li>
 <li><b>Pravé tlačítko myši</b> na kresbě otevře nabídku: pozastavení, zastavení a krokování
 běhu, běh po krocích, uložení a zkopírování obrázku, nová hodina, tabulka běhů, uložení
 a otevření hodiny, tato nápověda a informace o programu.</li>
-</ul>
-
-<h2>Krok za krokem</h2>
+</ul>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Krok za krokem</h2>
 <p>Pozastavený běh lze krokovat: <b>Page Down</b> (také tlačítko „dál“ prezentačního
 ovladače), <b>šipka vpravo</b> nebo „Další trasa“ v nabídce nakreslí právě jednu další trasu se
 vším, co k ní běh dělá (její úsečky, její šipku v řetězci koridoru i v globálním řetězci a po
@@ -82,9 +85,8 @@ nebo tak velký, že fáze přeteče do nekonečna, rámeček řekne slovy, co b
 ani rámeček nejsou součástí obrázku. „Běh po krocích“ v nabídce
 (<b>Shift+Page Down</b>) spustí běh, který čeká před první trasou. <b>P</b> nechá běh pokračovat
 bez zastavování, <b>Esc</b> ho zastaví. Krokovaný běh skončí se stejným obrázkem, značkou
-a poměrem jako tentýž běh bez krokování.</p>
-
-<h2>Tabulka běhů</h2>
+a poměrem jako tentýž běh bez krokování.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Tabulka běhů</h2>
 <p><b>Ctrl+T</b> nebo „Tabulka běhů“ v nabídce otevře okno se všemi dokončenými běhy hodiny:
 číslo běhu, zlomy, trasy v koridoru, světlo, poměr (nebo „nedefinováno“), délka výsledné šipky
 v bodech, relativní pravděpodobnost 1/poměr² (druhá mocnina výsledné šipky: 8 zlomů v modrém
@@ -93,9 +95,8 @@ na záhlaví sloupce se podle něj seřadí. V tabulce <b>Ctrl+A</b> vybere vše
 <b>Ctrl+C</b> zkopíruje záhlaví a vybrané řádky (bez výběru všechny) jako text oddělený
 tabulátory, který tabulkový procesor vloží do sloupců, a <b>Ctrl+S</b> nebo „Uložit jako CSV…“ v její nabídce
 (pravé tlačítko) uloží soubor CSV: v češtině s desetinnou čárkou a středníky, v angličtině
-s tečkou a čárkami.</p>
-
-<h2>Zvětšení a celá obrazovka</h2>
+s tečkou a čárkami.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Zvětšení a celá obrazovka</h2>
 <p><b>Ctrl+Plus</b> (také <b>Ctrl+=</b> a plus na numerické klávesnici) zvětší okno, ovládání
 i kresbu o 0,25, <b>Ctrl+Minus</b> je o 0,25 zmenší, <b>Ctrl+0</b> vrátí zvětšení 1
 a „Přizpůsobit obrazovce“ v podnabídce „Zvětšení“ zvolí největší zvětšení, při kterém se celá
@@ -105,17 +106,15 @@ značky, tabulka běhů, nastavení i další běh, který bude stejný jako bez
 vymění za nové se stejnou hodinou. Během běhu změna počká na jeho konec, v pozastaveném běhu ji
 program odmítne. Zvolené zvětšení platí i při příštím spuštění, pokud jiné neurčí <b>--zoom</b>.
 <b>F11</b> přepne okno na celou obrazovku bez záhlaví a zpět (i během běhu); mezi běhy ji opustí
-i <b>Esc</b>, během běhu Esc jen zastaví běh.</p>
-
-<h2>Animace běhu</h2>
+i <b>Esc</b>, během běhu Esc jen zastaví běh.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Animace běhu</h2>
 <p>„Uložit běh jako animaci…“ v nabídce uloží poslední dokončený běh jako animovaný obrázek GIF
 (do prezentace nebo na web kurzu); v nabídce tabulky běhů (pravé tlačítko) totéž pro vybraný
 běh. Zvolíte rychlost (0,25× až 4×; program ukáže délku animace a odhad velikosti souboru)
 a název souboru. Animace začíná obrázkem před během, ukazuje kresbu, jak přibývala, a končí
 obrázkem po běhu, který zůstane 3 s. Ovládací prvky a popisky v ní nejsou. Ukládání lze
-tlačítkem Zrušit přerušit; pak žádný soubor nevznikne.</p>
-
-<h2>Uložená hodina</h2>
+tlačítkem Zrušit přerušit; pak žádný soubor nevznikne.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Uložená hodina</h2>
 <p><b>Ctrl+Shift+S</b> nebo „Uložit hodinu…“ v nabídce uloží celou hodinu do souboru
 („Hodina Lumiweave“, přípona .lumiweave): všechny běhy a náhledy vlny v pořadí, jak proběhly,
 a nastavení. <b>Ctrl+O</b> nebo „Otevřít hodinu…“ ji otevře místo současné hodiny: obrázek,
@@ -125,9 +124,8 @@ nebo zastaveném běhu a po každém náhledu vlny se hodina sama uloží do slo
 (~/.local/share/lumiweave). Když program skončí jinak než tlačítkem Konec nebo zavřením okna
 (pád, výpadek proudu), při dalším spuštění se zeptá, zda neuloženou hodinu obnovit.
 „Otevřít poslední hodinu“ vrátí hodinu, kterou naposledy ukončila „Nová hodina“ nebo konec
-programu.</p>
-
-<h2>Klávesy</h2>
+programu.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Klávesy</h2>
 <table cellspacing="4">
 <tr><td><b>Mezerník</b>, <b>Enter</b></td><td>stiskne tlačítko s fokusem (po spuštění je to
 Start)</td></tr>
@@ -163,9 +161,8 @@ ovladačem; v otevřeném dialogu (uložení obrázku) patří klávesy jen jemu
 <tr><td><b>Tab</b></td><td>přesune fokus na další ovládací prvek</td></tr>
 </table>
 <p>Kliknutí a klávesy během běhu se provedou, až běh skončí; hned působí jen P, Pause, Esc,
-kroky pozastaveného běhu a nabídka.</p>
-
-<h2>Náměty na hodinu</h2>
+kroky pozastaveného běhu a nabídka.</p>)"),
+        QT_TRANSLATE_NOOP("helpText", R"(<h2>Náměty na hodinu</h2>
 <ol>
 <li><b>Sčítání a rušení šipek.</b> Modré světlo, 100 tras, nejprve 0 zlomů, potom 8 zlomů.
 Bez zlomů míří všechny šipky stejně a značka disperze leží na 1. S 8 zlomy se šipky ruší,
@@ -180,6 +177,10 @@ Klávesou P běh pozastavíte, když chcete něco vysvětlit.</li>
 a její šipka: žáci odhadnou, kam šipka ukáže, a rámeček s čísly to potvrdí (délka trasy ve
 vlnových délkách, směr šipky). Po pěti trasách koridoru se objeví jeho sloupec. Klávesou P
 nechte běh doběhnout a porovnejte poměry v tabulce běhů (Ctrl+T).</li>
-</ol>
-)");
+</ol>)"),
+    };
+    QString html;
+    for (const char* section : sections)
+        html += QCoreApplication::translate("helpText", section) + u'\n';
+    return html;
 }

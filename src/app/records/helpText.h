@@ -4,6 +4,6 @@
 
 #include <QString>
 
-// The help window's text, in Czech, as HTML: the diagrams, the controls, the keys and three
-// settings to start a lesson with.
+// The help window's text, as HTML, in the language installed (Czech without a catalogue): the
+// diagrams, the controls, the keys and three settings to start a lesson with.
 QString helpHtml();

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("lessonFile", text);
-}
-
 const char* lightName(bool red) {
     return red ? "red" : "blue";
 }
@@ -58,37 +54,42 @@ class Reader {
     QJsonValue field(const QJsonObject& object, const QString& path, const QString& name) {
         const QJsonValue value = object.value(name);
         if (value.isUndefined())
-            fail(tr("V souboru hodiny chybí pole „%1“.").arg(path + name));
+            fail(QCoreApplication::translate("lessonFile", "V souboru hodiny chybí pole „%1“.")
+                     .arg(path + name));
         return value;
     }
 
     void wrongType(const QString& where, const QString& expected) {
-        fail(tr("Pole „%1“ v souboru hodiny má špatný typ: čekal se %2.").arg(where, expected));
+        fail(QCoreApplication::translate("lessonFile",
+                                         "Pole „%1“ v souboru hodiny má špatný typ: čekal se %2.")
+                 .arg(where, expected));
     }
 
     void outOfRange(const QString& where, const QString& value, const QString& expected) {
-        fail(tr("Pole „%1“ v souboru hodiny má hodnotu %2 mimo rozsah: čekalo se %3.")
-                 .arg(where, value, expected));
+        fail(
+            QCoreApplication::translate(
+                "lessonFile", "Pole „%1“ v souboru hodiny má hodnotu %2 mimo rozsah: čekalo se %3.")
+                .arg(where, value, expected));
     }
 
     QJsonObject object(const QJsonObject& in, const QString& path, const QString& name) {
         const QJsonValue value = field(in, path, name);
         if (!value.isUndefined() && !value.isObject())
-            wrongType(path + name, tr("objekt { … }"));
+            wrongType(path + name, QCoreApplication::translate("lessonFile", "objekt { … }"));
         return value.toObject();
     }
 
     QString text(const QJsonObject& in, const QString& path, const QString& name) {
         const QJsonValue value = field(in, path, name);
         if (!value.isUndefined() && !value.isString())
-            wrongType(path + name, tr("text v uvozovkách"));
+            wrongType(path + name, QCoreApplication::translate("lessonFile", "text v uvozovkách"));
         return value.toString();
     }
 
     bool boolean(const QJsonObject& in, const QString& path, const QString& name) {
         const QJsonValue value = field(in, path, name);
         if (!value.isUndefined() && !value.isBool())
-            wrongType(path + name, tr("true nebo false"));
+            wrongType(path + name, QCoreApplication::translate("lessonFile", "true nebo false"));
         return value.toBool();
     }
 
@@ -98,13 +99,14 @@ class Reader {
         if (value.isUndefined())
             return low;
         if (!value.isDouble()) {
-            wrongType(path + name, tr("číslo"));
+            wrongType(path + name, QCoreApplication::translate("lessonFile", "číslo"));
             return low;
         }
         const double number = value.toDouble();
         if (!(number >= low && number <= high))
-            outOfRange(path + name, QString::number(number),
-                       tr("číslo od %1 do %2").arg(low).arg(high));
+            outOfRange(
+                path + name, QString::number(number),
+                QCoreApplication::translate("lessonFile", "číslo od %1 do %2").arg(low).arg(high));
         return number;
     }
 
@@ -114,12 +116,14 @@ class Reader {
             return low;
         const double number = value.toDouble();
         if (!value.isDouble() || number != std::floor(number)) {
-            wrongType(path + name, tr("celé číslo"));
+            wrongType(path + name, QCoreApplication::translate("lessonFile", "celé číslo"));
             return low;
         }
         if (number < low || number > high) {
             outOfRange(path + name, QString::number(number),
-                       tr("celé číslo od %1 do %2").arg(low).arg(high));
+                       QCoreApplication::translate("lessonFile", "celé číslo od %1 do %2")
+                           .arg(low)
+                           .arg(high));
             return low;
         }
         return static_cast<int>(number);
@@ -128,15 +132,19 @@ class Reader {
     bool light(const QJsonObject& in, const QString& path, const QString& name) {
         const QString value = text(in, path, name);
         if (!failed() && value != QLatin1String("red") && value != QLatin1String("blue"))
-            outOfRange(path + name, u'"' + value + u'"', tr("\"red\" nebo \"blue\""));
+            outOfRange(path + name, u'"' + value + u'"',
+                       QCoreApplication::translate("lessonFile", "\"red\" nebo \"blue\""));
         return value == QLatin1String("red");
     }
 
     QString frequency(const QJsonObject& in, const QString& path) {
         const QString value = text(in, path, QStringLiteral("frequency"));
         if (!failed() && value.size() > maxFrequencyTextLength)
-            outOfRange(path + QStringLiteral("frequency"), tr("dlouhou %1 znaků").arg(value.size()),
-                       tr("text nejvýše %1 znaků").arg(maxFrequencyTextLength));
+            outOfRange(
+                path + QStringLiteral("frequency"),
+                QCoreApplication::translate("lessonFile", "dlouhou %1 znaků").arg(value.size()),
+                QCoreApplication::translate("lessonFile", "text nejvýše %1 znaků")
+                    .arg(maxFrequencyTextLength));
         return value;
     }
 
@@ -145,7 +153,7 @@ class Reader {
         if (!failed() && std::find(std::begin(pathOptionValues), std::end(pathOptionValues),
                                    paths) == std::end(pathOptionValues))
             outOfRange(path + QStringLiteral("paths"), QString::number(paths),
-                       tr("1, 5, 10, 20, 50 nebo 100"));
+                       QCoreApplication::translate("lessonFile", "1, 5, 10, 20, 50 nebo 100"));
         return paths;
     }
 
@@ -180,7 +188,7 @@ class Reader {
         run.randomState = random.toULongLong(&ok, 16);
         if (!failed() && (!ok || random.size() != 16))
             outOfRange(path + QStringLiteral("random"), u'"' + random + u'"',
-                       tr("16 šestnáctkových číslic"));
+                       QCoreApplication::translate("lessonFile", "16 šestnáctkových číslic"));
         // The widest screen a canvas covers, with room to spare.
         run.canvasWidth =
             static_cast<float>(number(in, path, QStringLiteral("canvasWidth"), 0, 100000));
@@ -196,7 +204,7 @@ class Reader {
                 whole(in, path, QStringLiteral("stoppedAfterCalls"), 0, 100000000));
         } else if (!failed()) {
             outOfRange(path + QStringLiteral("end"), u'"' + end + u'"',
-                       tr("\"finished\" nebo \"stopped\""));
+                       QCoreApplication::translate("lessonFile", "\"finished\" nebo \"stopped\""));
         }
         return run;
     }
@@ -207,17 +215,23 @@ QString parseError(const QJsonParseError& parsed, qsizetype size) {
     case QJsonParseError::UnterminatedObject:
     case QJsonParseError::UnterminatedArray:
     case QJsonParseError::UnterminatedString:
-        return tr("Soubor hodiny je neúplný: končí uprostřed (znak %1 z %2). Zřejmě nebyl uložen "
-                  "celý; čekal se úplný text JSON.")
+        return QCoreApplication::translate(
+                   "lessonFile",
+                   "Soubor hodiny je neúplný: končí uprostřed (znak %1 z %2). Zřejmě nebyl uložen "
+                   "celý; čekal se úplný text JSON.")
             .arg(parsed.offset)
             .arg(size);
     default:
         if (parsed.offset >= size)
-            return tr("Soubor hodiny je neúplný: končí uprostřed (znak %1 z %2). Zřejmě nebyl "
-                      "uložen celý; čekal se úplný text JSON.")
+            return QCoreApplication::translate(
+                       "lessonFile",
+                       "Soubor hodiny je neúplný: končí uprostřed (znak %1 z %2). Zřejmě nebyl "
+                       "uložen celý; čekal se úplný text JSON.")
                 .arg(parsed.offset)
                 .arg(size);
-        return tr("Soubor není hodina Lumiweave: není to platný text JSON (%1 na znaku %2).")
+        return QCoreApplication::translate(
+                   "lessonFile",
+                   "Soubor není hodina Lumiweave: není to platný text JSON (%1 na znaku %2).")
             .arg(parsed.errorString())
             .arg(parsed.offset);
     }
@@ -250,24 +264,30 @@ QByteArray encodeLesson(const LessonFile& lesson) {
 
 LessonReading decodeLesson(const QByteArray& bytes) {
     if (bytes.trimmed().isEmpty())
-        return {std::nullopt, tr("Soubor hodiny je prázdný; čekal se text JSON s hodinou "
-                                 "Lumiweave.")};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "lessonFile", "Soubor hodiny je prázdný; čekal se text JSON s hodinou "
+                                  "Lumiweave.")};
     QJsonParseError parsed;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (parsed.error != QJsonParseError::NoError)
         return {std::nullopt, parseError(parsed, bytes.size())};
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value("program").toString() != QLatin1String("Lumiweave"))
-        return {std::nullopt, tr("Soubor není hodina Lumiweave: čekal se objekt JSON s polem "
-                                 "„program“: \"Lumiweave\".")};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "lessonFile", "Soubor není hodina Lumiweave: čekal se objekt JSON s polem "
+                                  "„program“: \"Lumiweave\".")};
     Reader read;
     const int version = read.whole(root, {}, QStringLiteral("version"), 1, 1000000);
     if (read.failed())
         return {std::nullopt, read.error};
     if (version > lessonFormatVersion)
         return {std::nullopt,
-                tr("Soubor hodiny má formát verze %1 z novějšího Lumiweave; tento program "
-                   "otevře verzi nejvýše %2.")
+                QCoreApplication::translate(
+                    "lessonFile",
+                    "Soubor hodiny má formát verze %1 z novějšího Lumiweave; tento program "
+                    "otevře verzi nejvýše %2.")
                     .arg(version)
                     .arg(lessonFormatVersion)};
 
@@ -278,17 +298,21 @@ LessonReading decodeLesson(const QByteArray& bytes) {
     lesson.record.startFill = startFillFor(read.light(root, {}, QStringLiteral("startLight")));
     const QJsonValue events = read.field(root, {}, QStringLiteral("events"));
     if (!events.isUndefined() && !events.isArray())
-        read.wrongType(QStringLiteral("events"), tr("pole [ … ]"));
+        read.wrongType(QStringLiteral("events"),
+                       QCoreApplication::translate("lessonFile", "pole [ … ]"));
     const QJsonArray list = events.toArray();
     if (!read.failed() && list.size() > maxLessonEvents)
-        return {std::nullopt, tr("Hodina má %1 záznamů (běhů a náhledů vlny); program jich "
-                                 "překreslí nejvýše %2.")
-                                  .arg(list.size())
-                                  .arg(maxLessonEvents)};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "lessonFile", "Hodina má %1 záznamů (běhů a náhledů vlny); program jich "
+                                  "překreslí nejvýše %2.")
+                    .arg(list.size())
+                    .arg(maxLessonEvents)};
     for (qsizetype i = 0; i < list.size() && !read.failed(); ++i) {
         const QString path = QStringLiteral("events[%1]").arg(i);
         if (!list[i].isObject()) {
-            read.wrongType(path, tr("objekt s polem „run“ nebo „preview“"));
+            read.wrongType(path, QCoreApplication::translate(
+                                     "lessonFile", "objekt s polem „run“ nebo „preview“"));
             break;
         }
         const QJsonObject item = list[i].toObject();
@@ -301,7 +325,8 @@ LessonReading decodeLesson(const QByteArray& bytes) {
             const QString runPath = path + QStringLiteral(".run.");
             event.run = read.run(read.object(item, path + u'.', QStringLiteral("run")), runPath);
         } else {
-            read.wrongType(path, tr("objekt s polem „run“ nebo „preview“"));
+            read.wrongType(path, QCoreApplication::translate(
+                                     "lessonFile", "objekt s polem „run“ nebo „preview“"));
         }
         lesson.record.events.push_back(event);
     }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "lightReading.h"
@@ -8,13 +9,13 @@ QString lightForReading(const QString& frequencyText, const QString& noun) {
     QString colour;
     switch (classifyFrequency(frequencyText)) {
     case Light::Blue:
-        colour = QStringLiteral("modré");
+        colour = QCoreApplication::translate("lightReading", "modré");
         break;
     case Light::Red:
-        colour = QStringLiteral("červené");
+        colour = QCoreApplication::translate("lightReading", "červené");
         break;
     case Light::Other:
-        return QStringLiteral("kmitočet %1").arg(frequencyText);
+        return QCoreApplication::translate("lightReading", "kmitočet %1").arg(frequencyText);
     }
     return noun.isEmpty() ? colour : colour + u' ' + noun;
 }

@@ -9,6 +9,7 @@
 #include "records/ratioReading.h"
 #include "numberText.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <cmath>
 
@@ -16,12 +17,6 @@ namespace {
 
 // Markers are dots of a few pixels; a hand on a mouse or a projector's pointer needs a little more.
 constexpr double pointingSlack = 2;
-
-// Czech counts: 1 zlom, 2 až 4 zlomy, 0 and 5 or more zlomů.
-QString counted(int n, const char* one, const char* few, const char* many) {
-    const char* word = n == 1 ? one : (n >= 2 && n <= 4 ? few : many);
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
 
 } // namespace
 
@@ -57,10 +52,15 @@ FinishedRun finishedRun(int run, const Controls& controls, const RunOutcome& out
 QString describeRun(const MarkerRecord& record) {
     // One pass over the pattern: a typed frequency text may itself hold "%5".
     const double ratio = textToNumber(record.ratioText);
-    return QStringLiteral("Běh %1: %2, %3, %4, poměr %5, relativní pravděpodobnost %6")
-        .arg(QString::number(record.run), counted(record.kinks, "zlom", "zlomy", "zlomů"),
-             counted(record.paths, "trasa", "trasy", "tras"),
-             lightForReading(record.frequencyText, QStringLiteral("světlo")),
+    // The counts take the language's plural forms (Czech: 1 zlom, 2 až 4 zlomy, 0 and 5 or more
+    // zlomů) from its catalogue.
+    return QCoreApplication::translate("markerRecords",
+                                       "Běh %1: %2, %3, %4, poměr %5, relativní pravděpodobnost %6")
+        .arg(QString::number(record.run),
+             QCoreApplication::translate("markerRecords", "%n zlomů", nullptr, record.kinks),
+             QCoreApplication::translate("markerRecords", "%n tras", nullptr, record.paths),
+             lightForReading(record.frequencyText,
+                             QCoreApplication::translate("markerRecords", "světlo")),
              ratioForReading(ratio), probabilityForReading(ratio));
 }
 

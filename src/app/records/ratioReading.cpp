@@ -2,12 +2,13 @@
 
 #include "ratioReading.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
 QString ratioForReading(std::optional<double> ratio) {
     if (!ratio)
-        return QStringLiteral("nedefinováno");
+        return QCoreApplication::translate("ratioReading", "nedefinováno");
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     // From 1000 on (a run's ratio so far, early in a stepped run) three digits would need an

@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool loadQtTranslation(QCoreApplication& application) {
+bool loadQtTranslation(QCoreApplication& application, const QLocale& locale) {
     auto* translator = new QTranslator(&application);
     // qtbase_cs.qm for Czech: the locale's languages are tried from the most specific on.
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

@@ -4,12 +4,8 @@
 
 #include "view/CanvasView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
-
-namespace {
-const QString pausedText = QStringLiteral("Pozastaveno");
-const QString continueText = QStringLiteral("pokračovat: P");
-} // namespace
 
 QRect pauseNoticeArea() {
     return QRect(528, 262, 240, 80);
@@ -29,10 +25,12 @@ void paintPauseNotice(QPainter& painter, const CanvasView& view) {
     font.setBold(true);
     font.setPixelSize(34);
     painter.setFont(font);
-    painter.drawText(area.adjusted(0, 4, 0, -area.height() / 2 + 6), Qt::AlignCenter, pausedText);
+    painter.drawText(area.adjusted(0, 4, 0, -area.height() / 2 + 6), Qt::AlignCenter,
+                     QCoreApplication::translate("pauseNotice", "Pozastaveno"));
     font.setPixelSize(20);
     painter.setFont(font);
     painter.setPen(QColor(255, 230, 120));
-    painter.drawText(area.adjusted(0, area.height() / 2 + 2, 0, -6), Qt::AlignCenter, continueText);
+    painter.drawText(area.adjusted(0, area.height() / 2 + 2, 0, -6), Qt::AlignCenter,
+                     QCoreApplication::translate("pauseNotice", "pokračovat: P"));
     painter.restore();
 }

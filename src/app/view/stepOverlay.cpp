@@ -5,6 +5,7 @@
 #include "records/ratioReading.h"
 #include "numberText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QLocale>
@@ -65,31 +66,30 @@ double protractorDegrees(double runRadians) {
     return reduced(-runRadians * 180 / std::numbers::pi);
 }
 
-// A number written with decimals takes the genitive singular in Czech: "3,402 vlnové délky".
-QString countedDecimal(double value, int decimals, const QString& genitiveSingular) {
-    return number(value, decimals) + u' ' + genitiveSingular;
-}
-
 // The phase in wavelengths and in the arrow's turns (negative: clockwise), so that a pupil finds
 // the direction as turns × 360° reduced to a turn; or, for a text the run cannot turn the arrow
 // with, what the run did instead.
 QString phaseReading(const DrawnPath& p, double phaseLength, const QString& frequencyText) {
     const std::optional<double> frequency = textAsNumber(frequencyText);
     if (!frequency)
-        return QStringLiteral("Fáze: kmitočet „%1“ není číslo, běh počítá s nulou: šipka se "
-                              "neotáčí")
+        return QCoreApplication::translate("stepOverlay",
+                                           "Fáze: kmitočet „%1“ není číslo, běh počítá s nulou: "
+                                           "šipka se neotáčí")
             .arg(frequencyText);
     if (*frequency == 0)
-        return QStringLiteral("Fáze: kmitočet 0 nemá vlnovou délku, šipka se neotáčí");
+        return QCoreApplication::translate("stepOverlay",
+                                           "Fáze: kmitočet 0 nemá vlnovou délku, šipka se neotáčí");
     const double wavelengths = phaseLength * p.waveNumber / (2 * std::numbers::pi);
     if (!std::isfinite(wavelengths) || !std::isfinite(phaseLength * p.waveNumber))
-        return QStringLiteral("Fáze: nekonečno (kmitočet %1 je příliš velký), běh kreslí šipku "
-                              "vpravo")
+        return QCoreApplication::translate("stepOverlay",
+                                           "Fáze: nekonečno (kmitočet %1 je příliš velký), běh "
+                                           "kreslí šipku vpravo")
             .arg(frequencyText);
-    return QStringLiteral("Fáze: %1 px = %2, šipka se otočí o %3")
-        .arg(number(phaseLength, 1),
-             countedDecimal(wavelengths, turnDecimals, QStringLiteral("vlnové délky")),
-             countedDecimal(-wavelengths, turnDecimals, QStringLiteral("otáčky")));
+    // A number written with decimals takes the genitive singular in Czech: "3,402 vlnové délky".
+    return QCoreApplication::translate("stepOverlay",
+                                       "Fáze: %1 px = %2 vlnové délky, šipka se otočí o %3 otáčky")
+        .arg(number(phaseLength, 1), number(wavelengths, turnDecimals),
+             number(-wavelengths, turnDecimals));
 }
 
 void paintArrow(QPainter& painter, const ChainArrow& arrow) {
@@ -158,31 +158,39 @@ void paintReadout(QPainter& painter, const QStringList& lines, const QRect& area
 } // namespace
 
 QStringList stepReadout(const StepOverlay& overlay) {
-    const QStringList keys{QStringLiteral("PgDown nebo šipka vpravo: další trasa"),
-                           QStringLiteral("P: pokračovat bez zastavení, Esc: zastavit")};
+    const QStringList keys{
+        QCoreApplication::translate("stepOverlay", "PgDown nebo šipka vpravo: další trasa"),
+        QCoreApplication::translate("stepOverlay", "P: pokračovat bez zastavení, Esc: zastavit")};
     if (!overlay.path)
-        return QStringList{QStringLiteral("Běh po krocích: první trasa je na řadě")} + keys;
+        return QStringList{QCoreApplication::translate("stepOverlay",
+                                                       "Běh po krocích: první trasa je na řadě")} +
+               keys;
     const DrawnPath& p = *overlay.path;
     // The arrow turns with the path's length plus 10 px, as the run computes it.
     const double phaseLength = p.length + phaseLengthAdded;
     const QString globalResultant =
-        p.globalArrow ? number(lengthBetween(p.globalChainStart, p.globalArrow->head), 2) + " px"
-                      : QStringLiteral("žádná (kmitočet není červený ani modrý)");
+        p.globalArrow
+            ? number(lengthBetween(p.globalChainStart, p.globalArrow->head), 2) + " px"
+            : QCoreApplication::translate("stepOverlay", "žádná (kmitočet není červený ani modrý)");
     // "z" before digits: "trasa 1 z 5".
     return QStringList{
-               QStringLiteral("Koridor %1, trasa %2 z %3")
+               QCoreApplication::translate("stepOverlay", "Koridor %1, trasa %2 z %3")
                    .arg(QString::number(p.corridor), QString::number(p.path),
                         count(p.pathsPerCorridor)),
-               QStringLiteral("Délka trasy: %1 px, pro fázi o 10 px víc: %2 px")
+               QCoreApplication::translate("stepOverlay",
+                                           "Délka trasy: %1 px, pro fázi o 10 px víc: %2 px")
                    .arg(number(p.length, 1), number(phaseLength, 1)),
                phaseReading(p, phaseLength, overlay.frequencyText),
-               QStringLiteral(
+               QCoreApplication::translate(
+                   "stepOverlay",
                    "Směr šipky: %1° (proti hodinovým ručičkám od směru zdroj → detektor)")
                    .arg(number(protractorDegrees(p.phase), 1)),
-               QStringLiteral("Výslednice koridoru: %1 px")
+               QCoreApplication::translate("stepOverlay", "Výslednice koridoru: %1 px")
                    .arg(number(lengthBetween(p.corridorChainStart, p.corridorArrow.head), 2)),
-               QStringLiteral("Globální výslednice: %1").arg(globalResultant),
-               QStringLiteral("Poměr zatím: %1").arg(ratioForReading(p.ratioSoFar)),
+               QCoreApplication::translate("stepOverlay", "Globální výslednice: %1")
+                   .arg(globalResultant),
+               QCoreApplication::translate("stepOverlay", "Poměr zatím: %1")
+                   .arg(ratioForReading(p.ratioSoFar)),
            } +
            keys;
 }

@@ -87,7 +87,7 @@ Window::Window()
     : canvas_(restoredSize), controls_(*this, canvas_),
       heldInput_([this](QObject* receiver, QEvent* event) { return duringRun(receiver, event); }) {
     setObjectName(ctl::frmLumiweave);
-    setWindowTitle(windowCaption);
+    setWindowTitle(windowCaption());
     QPalette background = palette();
     background.setColor(QPalette::Window, resolveColour(backgroundGrey));
     setPalette(background);
@@ -374,12 +374,12 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
     std::chrono::nanoseconds stood{0};
     if (runPaused()) {
         const auto pausedAt = std::chrono::steady_clock::now();
-        setWindowTitle(windowCaption + pausedSuffix);
+        setWindowTitle(windowCaption() + pausedSuffix());
         while (runPaused())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The notice goes the moment the run goes on or stops, not at the next present.
         view_->repaint(pauseNoticeArea());
-        setWindowTitle(windowCaption);
+        setWindowTitle(windowCaption());
         stood = std::chrono::steady_clock::now() - pausedAt;
         pausedFor_ += stood;
     }

@@ -4,6 +4,7 @@
 #include "lesson/markerTooltips.h"
 #include "lesson/newLesson.h"
 #include "records/markerRecords.h"
+#include "startup/programLanguage.h"
 #include "tooltips.h"
 #include "window/Window.h"
 #include "windowTesting.h"
@@ -34,7 +35,11 @@ class MarkerRecordsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Czech's plural forms are in its catalogue, which the program loads for Czech.
+        QVERIFY(loadProgramCatalogue(*qApp, QStringLiteral("cs")));
+    }
     void init() { QLocale::setDefault(czech); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 

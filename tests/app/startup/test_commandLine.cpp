@@ -133,6 +133,11 @@ class CommandLineTest : public QObject {
         QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << "--zoom";
         QTest::newRow("an unknown option") << QStringList{"--zooom", "2"} << "zooom";
         QTest::newRow("an argument") << QStringList{"picture.png"} << "picture.png";
+        QTest::newRow("--lang de") << QStringList{"--lang", "de"} << "give cs or en";
+        QTest::newRow("--lang without a value") << QStringList{"--lang"} << "--lang";
+        // --lang is read before the rest: the bad zoom after it is still caught.
+        QTest::newRow("--lang en, then a bad zoom")
+            << QStringList{"--lang", "en", "--zoom", "0"} << range;
         // Qt's own options pass; the bad zoom after them is still caught.
         QTest::newRow("after Qt's options")
             << QStringList{"-platform", "offscreen", "-style", "windows", "--zoom", "0"} << range;
@@ -158,6 +163,7 @@ class CommandLineTest : public QObject {
         QCOMPARE(help.status, 0);
         QVERIFY2(help.out.contains(QStringLiteral("--zoom <factor>")), qPrintable(help.out));
         QVERIFY2(help.out.contains(QStringLiteral("fit")), qPrintable(help.out));
+        QVERIFY2(help.out.contains(QStringLiteral("--lang <language>")), qPrintable(help.out));
         // Qt's own options that the program lets through are not listed as its own.
         QVERIFY(!help.out.contains(QStringLiteral("platform")));
 

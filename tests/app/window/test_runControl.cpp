@@ -3,11 +3,11 @@
 // P or Pause pauses it. Input is sent through the window system, as real input comes.
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "window/Window.h"
-#include "lesson/helpWindow.h"
-#include "shared/windowTitle.h"
 #include "controlNames.h"
+#include "lesson/helpWindow.h"
 #include "numberText.h"
+#include "shared/windowTitle.h"
+#include "window/Window.h"
 #include "windowSystemInput.h"
 #include "windowTesting.h"
 
@@ -238,11 +238,11 @@ class RunControlTest : public QObject {
             stood += serve();
         });
         QVERIFY(pausedSeen);
-        QCOMPARE(titleWhilePaused, windowCaption + pausedSuffix);
+        QCOMPARE(titleWhilePaused, windowCaption() + pausedSuffix());
         QCOMPARE(primitivesWhilePaused, 0);
         QVERIFY2(stood >= std::chrono::milliseconds(140),
                  qPrintable(QString::number(stood.count())));
-        QCOMPARE(window.windowTitle(), windowCaption);
+        QCOMPARE(window.windowTitle(), windowCaption());
         QCOMPARE(delays, 80); // every corridor pause: the run went on to its end
         QVERIFY(window.findChild<QWidget*>(ctl::nGlobalSumVector)->isVisible());
         QCOMPARE(window.controls().getText(ctl::nPocet), QStringLiteral("5"));
@@ -386,7 +386,7 @@ class RunControlTest : public QObject {
         key(window, Qt::Key_Pause);
         QVERIFY(!window.runInProgress());
         QVERIFY(!window.runPaused());
-        QCOMPARE(window.windowTitle(), windowCaption);
+        QCOMPARE(window.windowTitle(), windowCaption());
         QVERIFY(window.isVisible());
         // In the frequency box, P is a letter as any other.
         key(window, Qt::Key_End);
