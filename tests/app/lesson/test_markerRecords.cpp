@@ -5,6 +5,7 @@
 #include "lesson/newLesson.h"
 #include "records/markerRecords.h"
 #include "startup/programLanguage.h"
+#include "support/FakeControls.h"
 #include "tooltips.h"
 #include "window/Window.h"
 #include "windowTesting.h"
@@ -17,6 +18,16 @@
 namespace {
 
 const QLocale czech(QLocale::Czech, QLocale::Czechia);
+
+FakeControls settings(const QString& kinks, const QString& paths, const QString& frequency,
+                      const QString& ratio) {
+    FakeControls controls;
+    controls.texts[ctl::nPocet] = kinks;
+    controls.texts[ctl::nTrajektorie] = paths;
+    controls.texts[ctl::nKmitocet] = frequency;
+    controls.texts[ctl::nPomer] = ratio;
+    return controls;
+}
 
 // A run drawn without its delays, with the settings chosen as a user would.
 void runWith(Window& window, const char* kinks, const char* light) {
@@ -42,6 +53,58 @@ class MarkerRecordsTest : public QObject {
     }
     void init() { QLocale::setDefault(czech); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // The Czech counts (1 zlom, 2 zlomy, 5 zlomů), the light, and the ratio to three digits
+    // with the locale's comma.
+    void aRunIsDescribedInCzech_data() {
+        QTest::addColumn<int>("run");
+        QTest::addColumn<QString>("kinks");
+        QTest::addColumn<QString>("paths");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("8 kinks, 100 paths, blue") << 3 << "8"
+                                                  << "100"
+                                                  << "1"
+                                                  << "2,92154872136471"
+                                                  << "Běh 3: 8 zlomů, 100 tras, modré světlo, "
+                                                     "poměr 2,92, relativní pravděpodobnost 0,12";
+        QTest::newRow("1 kink, 1 path, red") << 1 << "1"
+                                             << "1"
+                                             << "0,5"
+                                             << "1"
+                                             << "Běh 1: 1 zlom, 1 trasa, červené světlo, poměr 1, "
+                                                "relativní pravděpodobnost 1,00";
+        QTest::newRow("2 kinks, 5 paths") << 12 << "2"
+                                          << "5"
+                                          << "1"
+                                          << "1,40500000000001"
+                                          << "Běh 12: 2 zlomy, 5 tras, modré světlo, poměr 1,41, "
+                                             "relativní pravděpodobnost 0,51";
+        QTest::newRow("0 kinks, 20 paths") << 2 << "0"
+                                           << "20"
+                                           << "0,5"
+                                           << "1"
+                                           << "Běh 2: 0 zlomů, 20 tras, červené světlo, poměr 1, "
+                                              "relativní pravděpodobnost 1,00";
+        QTest::newRow("4 kinks, 50 paths") << 7 << "4"
+                                           << "50"
+                                           << "1"
+                                           << "3,5"
+                                           << "Běh 7: 4 zlomy, 50 tras, modré světlo, poměr 3,5, "
+                                              "relativní pravděpodobnost 0,08";
+    }
+    void aRunIsDescribedInCzech() {
+        QFETCH(int, run);
+        QFETCH(QString, kinks);
+        QFETCH(QString, paths);
+        QFETCH(QString, frequency);
+        QFETCH(QString, ratio);
+        QFETCH(QString, described);
+        const auto record = finishedRunRecord(run, settings(kinks, paths, frequency, ratio));
+        QVERIFY(record);
+        QCOMPARE(describeRun(*record), described);
+    }
 
     // Where a record says its marker lies is where the chart draws it: the record and the
     // drawing take it from the same rule.
