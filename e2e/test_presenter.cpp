@@ -42,7 +42,6 @@ int noticeText(const QImage& shot, const QRect& area) {
 const QString helpTitle = QStringLiteral("^Nápověda – Lumiweave$");
 // A blank stretch of the window below the drawing, where the lesson menu opens.
 const QPoint menuAt(560, 520);
-const QString pausedTitle = QStringLiteral(" (pozastaveno)");
 
 // The path a stepped run shows.
 bool isStepHighlight(QColor c) {
@@ -69,26 +68,22 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.click(frequencyBox) && x.key(QStringLiteral("End")) &&
                      x.key(QStringLiteral("Next")),
                  qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
-            "PageDown started no run");
+        QVERIFY2(runStarted(x, idle), "PageDown started no run");
         const QString title = x.currentTitle();
         QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.currentTitle().endsWith(pausedTitle); }),
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x); }),
                  "PageDown did not pause the run");
+        const QImage pausedShot = x.shot();
         QVERIFY2(x.key(QStringLiteral("Next")), qPrintable(x.error()));
-        // A fixed wait: the run steps with the second PageDown, before Esc stops it.
-        QTest::qWait(300);
+        // The run steps with the second PageDown: its next path is drawn, before Esc stops it.
+        QVERIFY2(runStarted(x, pausedShot), "the second PageDown did not step the run");
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        const QImage stopped = whenIdle(x, drawing);
-        QVERIFY2(!stopped.isNull(), "Esc did not stop the run");
+        // A held PageDown would start a run after the stopped one, and its clearing would wipe
+        // the stopped run's corridors.
+        const QImage stopped = stillAfterStop(x, drawing);
+        QVERIFY2(!stopped.isNull(), "Esc did not stop the run, or a run started after it");
         x.keep(stopped, QStringLiteral("pagedown-stopped"));
         QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
-        // A fixed wait, to show that nothing more happens: a held PageDown would start a run now,
-        // and its clearing would wipe the stopped run's corridors within a second.
-        QTest::qWait(2500);
-        const QImage later = x.shot();
-        QCOMPARE(later.copy(drawing), stopped.copy(drawing));
         QCOMPARE(x.currentTitle(), title);
         // The frequency box kept its text: the keys were the run's, not the box's. The box has the
         // focus and its cursor blinks, so its text is compared in a shot between two blinks.
@@ -128,7 +123,7 @@ class PresenterEndToEnd : public QObject {
                  "no notice");
         paused = whenStill(x, scaled(drawing, factor));
         x.keep(paused, QStringLiteral("pause-notice-zoom%1").arg(factor));
-        QVERIFY(x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")));
+        QVERIFY(titleSaysPaused(x));
         // Its text is large: at zoom 1 "Pozastaveno" alone is some 200 px wide; at zoom 2 the
         // text covers four times the pixels, and none of it lies outside the scaled area.
         const int text = noticeText(paused, scaled(noticeArea, factor));
@@ -142,7 +137,7 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(!done.isNull(), "the run did not end");
         x.keep(done, QStringLiteral("pause-notice-gone-zoom%1").arg(factor));
         QCOMPARE(noticeText(done, scaled(noticeArea, factor)), 0);
-        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+        QVERIFY(!titleSaysPaused(x));
     }
     // Three clicks on Start and one on the option "0" during a slow run, then Esc: the run stops,
     // no run starts after it, and the option's change still applies.
@@ -151,9 +146,7 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
         const QImage idle = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
-            "the run did not start");
+        QVERIFY2(runStarted(x, idle), "the run did not start");
         // Three single clicks, 0.6 s apart so that none makes a double click.
         QVERIFY2(
             x.xdotool(QStringLiteral("mousemove %1 click 1 sleep 0.6 click 1 sleep 0.6 click 1")
@@ -164,16 +157,14 @@ class PresenterEndToEnd : public QObject {
         // The option's change is applied after the stopped run: "8" loses its dot.
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.shot().copy(op8z) != idle.copy(op8z); }),
                  "the click on the option 0 was not applied");
-        const QImage stopped = whenIdle(x, drawing);
-        QVERIFY2(!stopped.isNull(), "the program did not become idle after Esc");
+        // A held Start click would start a run after the stopped one, and its clearing would
+        // wipe the stopped run's corridors.
+        const QImage stopped = stillAfterStop(x, drawing);
+        QVERIFY2(!stopped.isNull(), "the program did not become idle after Esc, or a run started");
         x.keep(stopped, QStringLiteral("esc-drops-start-clicks"));
         QCOMPARE(countIn(stopped, globalVectorCaption, isInk), 0);
         QVERIFY(stopped.copy(op0z) != idle.copy(op0z));
-        // A fixed wait, to show that nothing more happens: a held Start click would start a run,
-        // whose clearing would wipe the stopped run's corridors within a second.
-        QTest::qWait(2500);
-        QCOMPARE(x.shot().copy(drawing), stopped.copy(drawing));
-        QVERIFY(!x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")));
+        QVERIFY(!titleSaysPaused(x));
     }
 
     // Ctrl+S while a run is paused opens the save dialog at once; Esc closes it, the run stays
@@ -181,10 +172,9 @@ class PresenterEndToEnd : public QObject {
     void theSaveDialogOpensWhileARunIsPaused() {
         XSession x;
         QVERIFY2(x.startMaximised() && slowDown(x), qPrintable(x.error()));
+        const QImage idle = x.shot();
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs, [&] { return countIn(x.shot(), corridorBand, isInk) > 0; }),
-            "the run did not start");
+        QVERIFY2(runStarted(x, idle), "the run did not start");
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
         QVERIFY2(x.key(QStringLiteral("ctrl+s")), qPrintable(x.error()));
@@ -195,7 +185,7 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }),
                  "Esc did not close the save dialog");
-        QVERIFY(x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")));
+        QVERIFY(titleSaysPaused(x));
         const QImage stillPaused = whenStill(x, drawing);
         QVERIFY(noticeShown(stillPaused, 1));
         QCOMPARE(countIn(stillPaused, globalVectorCaption, isInk), 0);
@@ -227,7 +217,7 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.click(startButton), qPrintable(x.error()));
         QVERIFY2(runStarted(x, before), "the run did not start");
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return x.currentTitle().endsWith(pausedTitle); }),
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x); }),
                  "P did not pause the run");
         QVERIFY2(x.key(QStringLiteral("ctrl+s")) && whenShown(x, saveDialogTitle),
                  "Ctrl+S opened no save dialog during the pause");
@@ -263,9 +253,9 @@ class PresenterEndToEnd : public QObject {
                  qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !popUpOpen(popUp); }),
                  "Esc did not close the pop-up");
-        // A fixed wait, to show that the run stays paused and the dialog open.
-        QTest::qWait(1000);
-        QVERIFY2(x.currentTitle().endsWith(pausedTitle), "the run went on");
+        // The run stays paused: its drawing holds still for a second, and the dialog stays open.
+        QVERIFY2(!whenStill(x, drawing, 1000).isNull(), "the run went on");
+        QVERIFY2(titleSaysPaused(x), "the run went on");
         const auto dialog = shownWindow(x, saveDialogTitle);
         QVERIFY2(dialog, "the save dialog closed");
         const QStringList state = x.programState().value_or(QStringList());
@@ -283,7 +273,7 @@ class PresenterEndToEnd : public QObject {
         }
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, saveDialogTitle); }),
                  "the save dialog did not close");
-        QVERIFY(x.currentTitle().endsWith(pausedTitle));
+        QVERIFY(titleSaysPaused(x));
         // Still paused, the run ends whole after P.
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
         QVERIFY2(!runEnded(x).isNull(), "the run did not go on to its end");
@@ -335,8 +325,7 @@ class PresenterEndToEnd : public QObject {
                      "the window covers the drawing");
         }
         const auto titled = [&](bool pausedNow) {
-            return waitUntil(changeTimeoutMs,
-                             [&] { return x.currentTitle().endsWith(pausedTitle) == pausedNow; });
+            return waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x) == pausedNow; });
         };
         const auto steppedPath = [&] { return countIn(x.shot(), drawing, isStepHighlight) > 100; };
         QImage shot = x.shot();
@@ -428,10 +417,8 @@ class PresenterEndToEnd : public QObject {
         const QString tag = fromHelp ? QStringLiteral("help") : QStringLiteral("menu");
 
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs,
-                      [&] { return x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")); }),
-            "P did not pause the run");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x); }),
+                 "P did not pause the run");
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return noticeShown(x.shot(), 1); }), "no notice");
         const QImage paused = whenStill(x, QRect());
         QVERIFY2(!paused.isNull(), "the paused window did not hold still");
@@ -443,26 +430,20 @@ class PresenterEndToEnd : public QObject {
             QCOMPARE(countIn(paused, menuArea, isInk), 0); // the menu closed
 
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs,
-                      [&] { return !x.currentTitle().contains(QStringLiteral("pozastaveno")); }),
-            "P again did not let the run go on");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !titleSaysPaused(x); }),
+                 "P again did not let the run go on");
         // It draws on: the next corridor comes, and the notice goes.
         QVERIFY2(runStarted(x, paused), "the run did not go on");
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !noticeShown(x.shot(), 1); }),
                  "the notice stayed");
 
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));
-        const QImage stopped = whenIdle(x, drawing);
-        QVERIFY2(!stopped.isNull(), "Esc did not stop the run");
-        // A fixed wait, to show that nothing more happens: the run would draw a corridor every
-        // half a second.
-        QTest::qWait(1500);
-        const QImage later = x.shot();
+        // A run going on would draw its next corridor.
+        const QImage later = stillAfterStop(x, drawing);
+        QVERIFY2(!later.isNull(), "Esc did not stop the run");
         x.keep(later, QStringLiteral("run-keys-stopped-from-the-%1").arg(tag));
-        QCOMPARE(later.copy(drawing), stopped.copy(drawing));
         QCOMPARE(countIn(later, globalVectorCaption, isInk), 0);
-        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+        QVERIFY(!titleSaysPaused(x));
         // Esc stopped the run and was not kept for later, when it would close the help.
         if (fromHelp)
             QCOMPARE(shownWindow(x, helpTitle), help);

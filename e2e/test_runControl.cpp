@@ -246,10 +246,8 @@ class RunControlEndToEnd : public QObject {
         timer.start();
         QVERIFY2(x.xdotool(clickAt(x, startButton) + pause(0.6) + QStringList{"key", "p"}),
                  qPrintable(x.error()));
-        QVERIFY2(
-            waitUntil(changeTimeoutMs,
-                      [&] { return x.currentTitle().endsWith(QStringLiteral(" (pozastaveno)")); }),
-            "P did not pause the run");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x); }),
+                 "P did not pause the run");
         // The drawing once the pause notice is painted over it.
         const QImage pausedFirst = whenStill(x, drawing);
         QVERIFY2(!pausedFirst.isNull(), "the paused drawing did not hold still");
@@ -264,7 +262,7 @@ class RunControlEndToEnd : public QObject {
                           [&] { return countIn(x.shot(), globalVectorCaption, isInk) > 20; }));
         const double pausedSeconds = timer.elapsed() / 1000.0;
         const QImage done = whenIdle(x);
-        QVERIFY(!x.currentTitle().contains(QStringLiteral("pozastaveno")));
+        QVERIFY(!titleSaysPaused(x));
         QCOMPARE(done.copy(drawing), unpaused.copy(drawing));
         // The run is longer by the pause of over 3 s: its delays did not count the pause. The
         // two runs are timed in two programs, a second apart, so the margin allows for a load

@@ -32,18 +32,15 @@ bool isReadoutGround(QColor c) {
     return c.red() > 240 && c.green() > 240 && c.blue() > 180 && c.blue() < 240;
 }
 
-bool paused(XSession& x) {
-    return x.currentTitle().endsWith(QStringLiteral("(pozastaveno)"));
-}
-
 bool parkPointer(XSession& x) {
     return x.xdotool(QStringLiteral("mousemove %1").arg(screenPoint(x, pointerAway)).split(' '));
 }
 
 // After a key that steps: the next settled picture whose paths differ, with the run paused again.
 QImage afterStep(XSession& x, const QImage& before) {
-    if (!waitUntil(changeTimeoutMs,
-                   [&] { return x.shot().copy(pathArea) != before.copy(pathArea) && paused(x); }))
+    if (!waitUntil(changeTimeoutMs, [&] {
+            return x.shot().copy(pathArea) != before.copy(pathArea) && titleSaysPaused(x);
+        }))
         return {};
     return whenStill(x, QRect());
 }
@@ -63,7 +60,7 @@ class StepModeEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("shift+Next")), qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs,
                            [&] {
-                               return paused(x) &&
+                               return titleSaysPaused(x) &&
                                       countIn(x.shot(), readoutArea, isReadoutGround) > 2000;
                            }),
                  "the stepped run does not wait before its first path");
@@ -117,7 +114,7 @@ class StepModeEndToEnd : public QObject {
         QVERIFY2(x.click(startButton) && parkPointer(x), qPrintable(x.error()));
         QVERIFY2(runStarted(x, idle), "no run started");
         QVERIFY2(x.key(QStringLiteral("p")), qPrintable(x.error()));
-        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return paused(x); }), "no pause");
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x); }), "no pause");
         QImage shot = whenStill(x, drawingBelowPanel);
         QCOMPARE(countIn(shot, shot.rect(), isHighlight), 0);
 
@@ -127,7 +124,7 @@ class StepModeEndToEnd : public QObject {
                  "PageDown did not step the paused run");
         shot = whenStill(x, drawingBelowPanel);
         x.keep(shot, QStringLiteral("remote-step"));
-        QVERIFY(paused(x));
+        QVERIFY(titleSaysPaused(x));
         QVERIFY(countIn(shot, readoutArea, isReadoutGround) > 2000);
         QVERIFY2(x.key(QStringLiteral("Right")), qPrintable(x.error()));
         shot = afterStep(x, shot);
@@ -140,7 +137,8 @@ class StepModeEndToEnd : public QObject {
         QVERIFY2(waitUntil(changeTimeoutMs,
                            [&] {
                                const QImage now = x.shot();
-                               return !paused(x) && countIn(now, now.rect(), isHighlight) == 0;
+                               return !titleSaysPaused(x) &&
+                                      countIn(now, now.rect(), isHighlight) == 0;
                            }),
                  "the highlight stayed after Esc");
         shot = whenIdle(x);

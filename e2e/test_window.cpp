@@ -286,11 +286,7 @@ class WindowEndToEnd : public QObject {
         if (!thenKey.isEmpty())
             QVERIFY2(x.key(thenKey), qPrintable(x.error()));
         const bool pausing = !startKey.isEmpty() || !thenKey.isEmpty();
-        QVERIFY2(waitUntil(changeTimeoutMs,
-                           [&] {
-                               return x.currentTitle().endsWith(QStringLiteral("(pozastaveno)")) ==
-                                      pausing;
-                           }),
+        QVERIFY2(waitUntil(changeTimeoutMs, [&] { return titleSaysPaused(x) == pausing; }),
                  qPrintable(x.currentTitle()));
         QVERIFY2(x.click(konecButton.center()), qPrintable(x.error()));
         QCOMPARE(x.waitForExit(exitTimeoutMs), std::optional<int>(0));

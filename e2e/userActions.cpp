@@ -4,6 +4,7 @@
 
 #include "places.h"
 #include "screenChecks.h"
+#include "shared/windowTitle.h"
 #include "waits.h"
 
 QString screenPoint(XSession& x, QPoint clientPoint) {
@@ -40,6 +41,10 @@ QImage runEnded(XSession& x, double factor) {
     if (!waitUntil(runTimeoutMs, [&] { return countIn(x.shot(), caption, isInk) > ink; }))
         return {};
     return whenIdle(x);
+}
+
+bool titleSaysPaused(XSession& x) {
+    return x.currentTitle().endsWith(pausedSuffix());
 }
 
 bool runStarted(XSession& x, const QImage& before, double factor) {

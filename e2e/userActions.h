@@ -46,6 +46,9 @@ std::optional<QString> whenShown(XSession& x, const QString& pattern);
 // The save dialog's title (and its message boxes'), as a pattern for xdotool's --name.
 inline const QString saveDialogTitle = QStringLiteral("^Uložit obrázek$");
 
+// The window's title says that a run is paused.
+bool titleSaysPaused(XSession& x);
+
 // A run has started: the paths between source and detector differ from before's (the prompt or
 // the last run's paths are gone).
 bool runStarted(XSession& x, const QImage& before, double factor = 1);

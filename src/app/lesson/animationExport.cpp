@@ -3,10 +3,10 @@
 #include "lesson/animationExport.h"
 
 #include "lesson/fileDialogs.h"
+#include "lesson/lessonWindow.h"
 #include "lesson/runAnimation.h"
 #include "records/savedFile.h"
 #include "shared/drawnExtent.h"
-#include "window/Window.h"
 
 #include "RasterCanvas.h"
 #include "controlNames.h"
@@ -102,10 +102,10 @@ void showMessage(QWidget& parent, QMessageBox::Icon icon, const QString& name, c
 }
 
 // The canvas as the lesson began: the prompt on the background, at the window's image size.
-QImage lessonStart(Window& window) {
+QImage lessonStart(LessonWindow& window) {
     RasterCanvas start(window.canvas().imageSize(), backgroundGrey,
                        window.canvas().image().devicePixelRatio());
-    auto* prompt = window.findChild<QWidget*>(ctl::labKlepnete);
+    auto* prompt = window.widget().findChild<QWidget*>(ctl::labKlepnete);
     start.wipe([prompt](QPainter& painter) {
         if (prompt)
             prompt->render(&painter, prompt->pos());
@@ -205,7 +205,7 @@ void runJob(ExportJob& job) {
     }
 }
 
-void startExport(Window& window, QWidget& parent, std::shared_ptr<ExportJob> job) {
+void startExport(LessonWindow& window, QWidget& parent, std::shared_ptr<ExportJob> job) {
     window.holdRunsOff(true);
     const int planned = static_cast<int>(job->plan.size());
     auto* progress = new QProgressDialog(
@@ -233,13 +233,15 @@ void startExport(Window& window, QWidget& parent, std::shared_ptr<ExportJob> job
     });
     poll->start(50);
     QPointer<QWidget> parentAlive(&parent);
-    QPointer<Window> windowAlive(&window);
+    QPointer<QWidget> windowAlive(&window.widget());
+    LessonWindow* lessonWindow = &window;
     QObject::connect(
-        worker, &QThread::finished, progress, [progress, worker, job, parentAlive, windowAlive] {
+        worker, &QThread::finished, progress,
+        [progress, worker, job, parentAlive, windowAlive, lessonWindow] {
             worker->deleteLater();
             progress->deleteLater();
             if (windowAlive)
-                windowAlive->holdRunsOff(false);
+                lessonWindow->holdRunsOff(false);
             if (job->cancelled || !parentAlive)
                 return;
             if (!job->failure.isEmpty())
@@ -260,11 +262,11 @@ void startExport(Window& window, QWidget& parent, std::shared_ptr<ExportJob> job
 
 } // namespace
 
-bool hasFinishedRun(const Window& window) {
+bool hasFinishedRun(const LessonWindow& window) {
     return lastFinishedRunEvent(window.lessonRecord()) >= 0;
 }
 
-void askAndSaveAnimation(Window& window, QWidget& parent, int runNumber) {
+void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
     if (window.runInProgress() || window.runsHeldOff())
         return;
     const LessonRecord& record = window.lessonRecord();
@@ -278,7 +280,7 @@ void askAndSaveAnimation(Window& window, QWidget& parent, int runNumber) {
         return;
     }
     auto job = std::make_shared<ExportJob>();
-    job->source = animationSourceFor(record, event, lessonStart(window), window.size());
+    job->source = animationSourceFor(record, event, lessonStart(window), window.widget().size());
     const RecordedRun& run = record.events[static_cast<std::size_t>(event)].run;
     auto timeline = std::make_shared<RunTimeline>(runTimeline(run));
     const double live = timeline->waitSeconds() + static_cast<double>(timeline->primitives.size()) *
@@ -287,11 +289,12 @@ void askAndSaveAnimation(Window& window, QWidget& parent, int runNumber) {
                                    window.canvas().image().devicePixelRatio(), live);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    QPointer<Window> windowAlive(&window);
+    QPointer<QWidget> windowAlive(&window.widget());
+    LessonWindow* lessonWindow = &window;
     QPointer<QWidget> parentAlive(&parent);
     QObject::connect(
         dialog, &QDialog::accepted, &parent,
-        [dialog, timeline, job, run, windowAlive, parentAlive] {
+        [dialog, timeline, job, run, windowAlive, lessonWindow, parentAlive] {
             if (!windowAlive || !parentAlive)
                 return;
             job->plan = dialog->plan();
@@ -303,7 +306,7 @@ void askAndSaveAnimation(Window& window, QWidget& parent, int runNumber) {
                 QCoreApplication::translate("AnimationExport", "Animace GIF (*.gif)"),
                 QStringLiteral("gif"),
                 suggestedPath(suggestedName(run.settings, speed, QDateTime::currentDateTime()))};
-            Window& window = *windowAlive;
+            LessonWindow& window = *lessonWindow;
             QWidget& parent = *parentAlive;
             askForFileToSave(parent, request, [&window, &parent, job, bytes](const QString& path) {
                 job->path = path;

@@ -3,15 +3,15 @@
 #pragma once
 
 class QWidget;
-class Window;
+class LessonWindow;
 
 // "Uložit běh jako animaci…": the finished run numbered `runNumber` (as the table numbers them),
 // or the last finished run for 0, as an animated GIF. Asks for the speed (showing the length and
 // the size to expect) and the file, warns before a file past sizeBoundBytes, and writes it off
 // the window's thread behind a progress dialog with a cancel button; the window stays live and no
 // run starts meanwhile. Dialogs open over parent.
-void askAndSaveAnimation(Window& window, QWidget& parent, int runNumber = 0);
+void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber = 0);
 // Whether there is a finished run to save.
-bool hasFinishedRun(const Window& window);
+bool hasFinishedRun(const LessonWindow& window);
 
 inline constexpr double animationSizeBoundBytes = 50.0 * 1000 * 1000;

@@ -3,8 +3,8 @@
 #include "lesson/lessonFiles.h"
 
 #include "lesson/fileDialogs.h"
+#include "lesson/lessonWindow.h"
 #include "records/savedFile.h"
-#include "window/Window.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,15 +39,15 @@ QString lessonFolder() {
 
 } // namespace
 
-LessonFile currentLesson(Window& window) {
+LessonFile currentLesson(LessonWindow& window) {
     return {windowSettingsOf(window.controls()), window.lessonRecord()};
 }
 
-QString saveLessonFile(Window& window, const QString& path) {
+QString saveLessonFile(LessonWindow& window, const QString& path) {
     return saveFile(encodeLesson(currentLesson(window)), path);
 }
 
-QString openLessonFile(Window& window, const QString& path) {
+QString openLessonFile(LessonWindow& window, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
@@ -72,48 +72,50 @@ void showLessonError(QWidget& window, const QString& title, const QString& what,
     box->open();
 }
 
-void askAndSaveLesson(Window& window) {
+void askAndSaveLesson(LessonWindow& window) {
     // The lesson as it is when the teacher asks, whatever happens while the dialog is open.
     const LessonFile lesson = currentLesson(window);
     const QString name =
         // The name offered, in the program's language.
         QCoreApplication::translate("lessonFiles", "hodina-%1.lumiweave")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-    askForFileToSave(
-        window,
-        {saveTitle(), QStringLiteral("saveLessonDialog"), nameFilter(), QStringLiteral("lumiweave"),
-         QDir(lessonFolder()).filePath(name)},
-        [&window, lesson](const QString& path) {
-            const QString failure = saveFile(encodeLesson(lesson), path);
-            if (!failure.isEmpty())
-                showLessonError(
-                    window, QCoreApplication::translate("lessonFiles", "Hodinu nelze uložit"),
-                    QCoreApplication::translate("lessonFiles", "Hodinu se nepodařilo uložit do "
-                                                               "souboru\n%1")
-                        .arg(QDir::toNativeSeparators(path)),
-                    failure);
-        });
+    askForFileToSave(window.widget(),
+                     {saveTitle(), QStringLiteral("saveLessonDialog"), nameFilter(),
+                      QStringLiteral("lumiweave"), QDir(lessonFolder()).filePath(name)},
+                     [&window, lesson](const QString& path) {
+                         const QString failure = saveFile(encodeLesson(lesson), path);
+                         if (!failure.isEmpty())
+                             showLessonError(
+                                 window.widget(),
+                                 QCoreApplication::translate("lessonFiles", "Hodinu nelze uložit"),
+                                 QCoreApplication::translate("lessonFiles",
+                                                             "Hodinu se nepodařilo uložit do "
+                                                             "souboru\n%1")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 failure);
+                     });
 }
 
-void askAndOpenLesson(Window& window) {
-    QFileDialog* dialog = programFileDialog(window, openTitle(), QStringLiteral("openLessonDialog"),
-                                            QFileDialog::AcceptOpen);
+void askAndOpenLesson(LessonWindow& window) {
+    QFileDialog* dialog = programFileDialog(
+        window.widget(), openTitle(), QStringLiteral("openLessonDialog"), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(nameFilter());
     dialog->setDirectory(lessonFolder());
-    QObject::connect(dialog, &QFileDialog::fileSelected, &window, [&window](const QString& path) {
-        // A run started while the dialog was open: the lesson is not replaced under it.
-        if (window.runInProgress())
-            return;
-        const QString failure = openLessonFile(window, path);
-        if (!failure.isEmpty())
-            showLessonError(window,
-                            QCoreApplication::translate("lessonFiles", "Hodinu nelze otevřít"),
-                            QCoreApplication::translate(
-                                "lessonFiles", "Hodinu ze souboru\n%1\nnelze otevřít; hodina "
-                                               "zůstává, jak byla.")
-                                .arg(QDir::toNativeSeparators(path)),
-                            failure);
-    });
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, &window.widget(), [&window](const QString& path) {
+            // A run started while the dialog was open: the lesson is not replaced under it.
+            if (window.runInProgress())
+                return;
+            const QString failure = openLessonFile(window, path);
+            if (!failure.isEmpty())
+                showLessonError(window.widget(),
+                                QCoreApplication::translate("lessonFiles", "Hodinu nelze otevřít"),
+                                QCoreApplication::translate(
+                                    "lessonFiles", "Hodinu ze souboru\n%1\nnelze otevřít; hodina "
+                                                   "zůstává, jak byla.")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                failure);
+        });
     dialog->open();
 }

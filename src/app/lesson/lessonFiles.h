@@ -6,23 +6,23 @@
 
 #include <QString>
 
-class Window;
+class LessonWindow;
 class QWidget;
 
 // The lesson as the window holds it now: its record and the settings in their boxes.
-LessonFile currentLesson(Window& window);
+LessonFile currentLesson(LessonWindow& window);
 
 // Writes the current lesson to path; returns why it could not (empty when it could).
-QString saveLessonFile(Window& window, const QString& path);
+QString saveLessonFile(LessonWindow& window, const QString& path);
 // Replaces the current lesson with the one in the file: the picture rebuilt, the markers, the
 // table, the settings and the random source. Returns why it could not, leaving the current lesson
 // as it was (empty when it could).
-QString openLessonFile(Window& window, const QString& path);
+QString openLessonFile(LessonWindow& window, const QString& path);
 
 // "Uložit hodinu…" and "Otevřít hodinu…": Qt's file dialog, window-modal and not blocking; a
 // failure says so in a message box.
-void askAndSaveLesson(Window& window);
-void askAndOpenLesson(Window& window);
+void askAndSaveLesson(LessonWindow& window);
+void askAndOpenLesson(LessonWindow& window);
 
 // A lesson that could not be opened or saved, told in a message box over the window.
 void showLessonError(QWidget& window, const QString& title, const QString& what,

@@ -3,8 +3,8 @@
 #include "lesson/lessonKeeping.h"
 
 #include "lesson/lessonFiles.h"
+#include "lesson/lessonWindow.h"
 #include "records/savedFile.h"
-#include "window/Window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +29,7 @@ QString dataFile(const QString& name) {
 
 class LessonKeeper final : public QObject {
   public:
-    explicit LessonKeeper(Window& window) : QObject(&window), window_(window) {
+    explicit LessonKeeper(LessonWindow& window) : QObject(&window.widget()), window_(window) {
         // One writer thread: the copies are written in the order they were made.
         writer_.setMaxThreadCount(1);
         QDir().mkpath(QFileInfo(unsavedLessonPath()).absolutePath());
@@ -83,7 +83,7 @@ class LessonKeeper final : public QObject {
         QFile::remove(unsavedLessonPath());
     }
 
-    Window& window_;
+    LessonWindow& window_;
     QThreadPool writer_;
     std::atomic<int> generation_{0};
     LessonFile kept_;
@@ -103,7 +103,7 @@ void leaveLessonToSuccessor() {
     handedOn = true;
 }
 
-void keepLessonSafe(Window& window) {
+void keepLessonSafe(LessonWindow& window) {
     new LessonKeeper(window);
 }
 
@@ -112,13 +112,13 @@ QString restoreQuestion(const QDateTime& madeAt) {
         .arg(QLocale().toString(madeAt, QLocale::ShortFormat));
 }
 
-void offerToRestore(Window& window) {
+void offerToRestore(LessonWindow& window) {
     const QFileInfo unsaved(unsavedLessonPath());
     if (!unsaved.exists())
         return;
-    QMessageBox question(QMessageBox::Question,
-                         QCoreApplication::translate("lessonKeeping", "Obnovit hodinu"),
-                         restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton, &window);
+    QMessageBox question(
+        QMessageBox::Question, QCoreApplication::translate("lessonKeeping", "Obnovit hodinu"),
+        restoreQuestion(unsaved.lastModified()), QMessageBox::NoButton, &window.widget());
     question.setObjectName(QStringLiteral("restoreQuestion"));
     QPushButton* yes = question.addButton(QCoreApplication::translate("lessonKeeping", "Ano"),
                                           QMessageBox::YesRole);
@@ -131,18 +131,18 @@ void offerToRestore(Window& window) {
         if (failure.isEmpty())
             return;
         showLessonError(
-            window, QCoreApplication::translate("lessonKeeping", "Hodinu nelze obnovit"),
+            window.widget(), QCoreApplication::translate("lessonKeeping", "Hodinu nelze obnovit"),
             QCoreApplication::translate("lessonKeeping", "Neuloženou hodinu nelze obnovit."),
             failure);
     }
     QFile::remove(unsaved.filePath());
 }
 
-void openLastLesson(Window& window) {
+void openLastLesson(LessonWindow& window) {
     const QString failure = openLessonFile(window, lastLessonPath());
     if (!failure.isEmpty())
         showLessonError(
-            window, QCoreApplication::translate("lessonKeeping", "Hodinu nelze otevřít"),
+            window.widget(), QCoreApplication::translate("lessonKeeping", "Hodinu nelze otevřít"),
             QFileInfo::exists(lastLessonPath())
                 ? QCoreApplication::translate("lessonKeeping", "Poslední hodinu nelze otevřít.")
                 : QCoreApplication::translate("lessonKeeping",

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-class Window;
+class LessonWindow;
 
 // Where the lesson is kept without asking, in the user's data folder
 // (QStandardPaths::AppDataLocation): the lesson in progress, written after every run and preview
@@ -17,16 +17,16 @@ QString lastLessonPath();
 // window's thread; on "Nová hodina" and at a normal end (Konec, the close button) keeps the
 // closed lesson as the last one and removes the copy in progress. The copy in progress is still
 // there at the next start only when the program ended otherwise (killed, crashed, power lost).
-void keepLessonSafe(Window& window);
+void keepLessonSafe(LessonWindow& window);
 // The program ends having handed its lesson to a copy of itself at another zoom, which keeps it
 // from now on: the end leaves the copy in progress alone and keeps no last lesson.
 void leaveLessonToSuccessor();
 
 // At start-up: when a lesson in progress was left behind, asks "Obnovit neuloženou hodinu z
 // <čas>?" (Ano, the default, opens it; Ne discards it). Nothing otherwise.
-void offerToRestore(Window& window);
+void offerToRestore(LessonWindow& window);
 // The question's text for a copy made at this time.
 QString restoreQuestion(const QDateTime& madeAt);
 
 // "Otevřít poslední hodinu".
-void openLastLesson(Window& window);
+void openLastLesson(LessonWindow& window);

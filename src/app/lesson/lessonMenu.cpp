@@ -4,15 +4,15 @@
 
 #include "lesson/aboutBox.h"
 #include "lesson/animationExport.h"
+#include "lesson/fullScreen.h"
 #include "lesson/helpWindow.h"
 #include "lesson/lessonFiles.h"
 #include "lesson/lessonKeeping.h"
+#include "lesson/lessonWindow.h"
 #include "lesson/newLesson.h"
 #include "lesson/runTable.h"
 #include "lesson/windowPicture.h"
 #include "lesson/zoomChange.h"
-#include "window/Window.h"
-#include "window/fullScreen.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -28,8 +28,8 @@ class LessonMenu final : public QObject {
     Q_OBJECT
 
   public:
-    explicit LessonMenu(Window& window) : QObject(&window), window_(window) {
-        menu_ = new QMenu(&window);
+    explicit LessonMenu(LessonWindow& window) : QObject(&window.widget()), window_(window) {
+        menu_ = new QMenu(&window.widget());
         menu_->setObjectName(QStringLiteral("lessonMenu"));
         // PageDown, a presenter remote's "next", and F5, its "start the presentation", start a
         // run as Start does, from every window of the program; during a run the window takes
@@ -66,7 +66,7 @@ class LessonMenu final : public QObject {
             {QKeySequence(QKeySequence::Copy)}, [this] { copyPicture(window_); }, DuringPause::Too);
         lessonEntry(QStringLiteral("saveAnimation"),
                     QCoreApplication::translate("LessonMenu", "Uložit běh jako animaci…"), {},
-                    [this] { askAndSaveAnimation(window_, window_); });
+                    [this] { askAndSaveAnimation(window_, window_.widget()); });
         animation_ = lessonEntries_.back().first;
         menu_->addSeparator();
         lessonEntry(QStringLiteral("newLesson"),
@@ -91,19 +91,20 @@ class LessonMenu final : public QObject {
                     [this] { openLastLesson(window_); });
         menu_->addSeparator();
         lessonEntry(QStringLiteral("help"), QCoreApplication::translate("lessonMenu", "Nápověda"),
-                    {QKeySequence(QKeySequence::HelpContents)}, [this] { showHelp(window_); });
+                    {QKeySequence(QKeySequence::HelpContents)},
+                    [this] { showHelp(window_.widget()); });
         lessonEntry(QStringLiteral("about"),
                     QCoreApplication::translate("lessonMenu", "O programu"), {},
-                    [this] { showAbout(window_); });
+                    [this] { showAbout(window_.widget()); });
         connect(menu_, &QMenu::aboutToShow, this, [this] { showState(); });
         // A run may end or pause while the menu is open.
         connect(menu_, &QMenu::hovered, this, [this] { showState(); });
-        window.installEventFilter(this);
+        window.widget().installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::KeyPress) {
+        if (watched == &window_.widget() && event->type() == QEvent::KeyPress) {
             // A zoom key held during a run comes back without the keyboard's own codes, and Qt
             // then finds no shortcut for a shifted plus: it reaches the window as a key.
             const auto request = zoomRequestOf(static_cast<const QKeyEvent&>(*event));
@@ -112,15 +113,16 @@ class LessonMenu final : public QObject {
             zoomCommands_[int(*request)]();
             return true;
         }
-        if (watched != &window_ || event->type() != QEvent::ContextMenu)
+        if (watched != &window_.widget() || event->type() != QEvent::ContextMenu)
             return false;
         auto* request = static_cast<QContextMenuEvent*>(event);
         QPoint at = request->globalPos();
         // From the keyboard: at the pointer if it is over the window, else in the window's middle.
         if (request->reason() == QContextMenuEvent::Keyboard) {
             at = QCursor::pos();
-            if (!window_.rect().contains(window_.mapFromGlobal(at)))
-                at = window_.mapToGlobal(window_.rect().center());
+            const QWidget& widget = window_.widget();
+            if (!widget.rect().contains(widget.mapFromGlobal(at)))
+                at = widget.mapToGlobal(widget.rect().center());
         }
         // Not exec(): a nested event loop would hold up a run that is in progress.
         menu_->popup(at);
@@ -170,11 +172,12 @@ class LessonMenu final : public QObject {
         zoomEntry(QStringLiteral("zoomOne"), tr("Původní velikost"), ZoomRequest::One);
         zoomEntry(QStringLiteral("zoomFit"), tr("Přizpůsobit obrazovce"), ZoomRequest::Fit);
         zoomMenu_->addSeparator();
-        // F11 acts during a run too: its key is the window's (window/fullScreen.h).
+        // F11 acts during a run too: its key is the window's (lesson/fullScreen.h).
         fullScreen_ = zoomMenu_->addAction(withKey(tr("Celá obrazovka"), {fullScreenKey}));
         fullScreen_->setObjectName(QStringLiteral("fullScreen"));
         fullScreen_->setCheckable(true);
-        connect(fullScreen_, &QAction::triggered, this, [this] { toggleFullScreen(window_); });
+        connect(fullScreen_, &QAction::triggered, this,
+                [this] { toggleFullScreen(window_.widget()); });
         // What each entry does to the lesson, shown when the pointer rests on it.
         zoomMenu_->setToolTipsVisible(true);
         const std::pair<const char*, QString> tips[] = {
@@ -215,7 +218,7 @@ class LessonMenu final : public QObject {
             if (!allowed(duringPause))
                 return;
             if (duringPause == DuringPause::Refused && window_.runInProgress())
-                refuseZoomDuringPause(window_);
+                refuseZoomDuringPause(window_.widget());
             else
                 command();
         };
@@ -223,7 +226,7 @@ class LessonMenu final : public QObject {
         connect(action, &QAction::triggered, this, guarded);
         lessonEntries_.push_back({action, duringPause});
         for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, &window_);
+            auto* shortcut = new QShortcut(key, &window_.widget());
             // The first key's shortcut keeps the entry's name; the others are numbered.
             const int index = int(&key - keys.data());
             shortcut->setObjectName(name + QStringLiteral("Key") +
@@ -249,10 +252,10 @@ class LessonMenu final : public QObject {
         animation_->setEnabled(animation_->isEnabled() && hasFinishedRun(window_) &&
                                !window_.runsHeldOff());
         zoomMenu_->menuAction()->setEnabled(!running || window_.runPaused());
-        fullScreen_->setChecked(window_.isFullScreen());
+        fullScreen_->setChecked(window_.widget().isFullScreen());
     }
 
-    Window& window_;
+    LessonWindow& window_;
     QMenu* menu_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* stop_ = nullptr;
@@ -266,7 +269,7 @@ class LessonMenu final : public QObject {
 
 } // namespace
 
-void installLessonMenu(Window& window) {
+void installLessonMenu(LessonWindow& window) {
     new LessonMenu(window);
 }
 

@@ -2,7 +2,7 @@
 
 #include "markerTooltips.h"
 
-#include "window/Window.h"
+#include "lesson/lessonWindow.h"
 #include "records/markerRecords.h"
 
 #include <QCoreApplication>
@@ -23,11 +23,11 @@ class MarkerTooltips final : public QObject {
     Q_OBJECT
 
   public:
-    explicit MarkerTooltips(Window& window) : QObject(&window), window_(window) {}
+    explicit MarkerTooltips(LessonWindow& window) : QObject(&window.widget()), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || event->type() != QEvent::ToolTip)
+        if (watched != &window_.widget() || event->type() != QEvent::ToolTip)
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
         // The canvas lies at the window's origin and a run draws in its pixels.
@@ -40,13 +40,13 @@ class MarkerTooltips final : public QObject {
             area |= QRectF(record.marker.x - reach, record.marker.y - reach, 2 * reach, 2 * reach);
         }
         // The tip goes when the pointer leaves the markers it tells of.
-        QToolTip::showText(help->globalPos(), markerTooltipText(found), &window_,
+        QToolTip::showText(help->globalPos(), markerTooltipText(found), &window_.widget(),
                            area.toAlignedRect());
         return true;
     }
 
   private:
-    Window& window_;
+    LessonWindow& window_;
 };
 
 } // namespace
@@ -61,8 +61,8 @@ QString markerTooltipText(const std::vector<MarkerRecord>& runs) {
     return lines.join(u'\n');
 }
 
-void installMarkerTooltips(Window& window) {
-    window.installEventFilter(new MarkerTooltips(window));
+void installMarkerTooltips(LessonWindow& window) {
+    window.widget().installEventFilter(new MarkerTooltips(window));
 }
 
 #include "markerTooltips.moc"

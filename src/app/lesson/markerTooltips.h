@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-class Window;
+class LessonWindow;
 
 // How many runs a marker's tooltip names at most: the latest ones.
 inline constexpr int tooltipRunsShown = 15;
@@ -17,4 +17,4 @@ inline constexpr int tooltipRunsShown = 15;
 QString markerTooltipText(const std::vector<MarkerRecord>& runs);
 
 // Hovering a marker of the dispersion chart shows the runs behind it, one line each.
-void installMarkerTooltips(Window& window);
+void installMarkerTooltips(LessonWindow& window);

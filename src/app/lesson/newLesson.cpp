@@ -3,13 +3,15 @@
 #include "newLesson.h"
 
 #include "controlNames.h"
+#include "lesson/lessonWindow.h"
 #include "lesson/settingsInWindow.h"
-#include "window/Window.h"
 
-void startNewLesson(Window& window) {
+#include <QWidget>
+
+void startNewLesson(LessonWindow& window) {
     if (window.runInProgress())
         return;
     hideRunCaptions(window.controls());
     window.startLessonAfresh();
-    window.findChild<QWidget*>(ctl::cmdStart)->setFocus();
+    window.widget().findChild<QWidget*>(ctl::cmdStart)->setFocus();
 }

@@ -2,9 +2,9 @@
 
 #pragma once
 
-class Window;
+class LessonWindow;
 
 // "Nová hodina": the window as at start-up (the prompt on an empty canvas, no diagram captions,
 // an empty dispersion chart and no runs recorded) with the settings kept as they are, and the
 // random source back at its fixed start, so the next run draws what it would after a fresh start.
-void startNewLesson(Window& window);
+void startNewLesson(LessonWindow& window);

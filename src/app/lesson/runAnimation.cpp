@@ -3,11 +3,11 @@
 #include "lesson/runAnimation.h"
 
 #include "RasterCanvas.h"
-#include "shared/drawnExtent.h"
 #include "lesson/changedRect.h"
 #include "lesson/gifPalette.h"
-#include "records/savedFile.h"
 #include "records/playRecord.h"
+#include "records/savedFile.h"
+#include "shared/drawnExtent.h"
 
 #include <cmath>
 #include <cstring>

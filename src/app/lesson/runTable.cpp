@@ -4,9 +4,9 @@
 
 #include "lesson/animationExport.h"
 #include "lesson/fileDialogs.h"
+#include "lesson/lessonWindow.h"
 #include "records/finishedRuns.h"
 #include "records/savedFile.h"
-#include "window/Window.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -74,7 +74,8 @@ class RunTable final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit RunTable(Window& window) : QWidget(&window, Qt::Dialog), window_(window) {
+    explicit RunTable(LessonWindow& window)
+        : QWidget(&window.widget(), Qt::Dialog), window_(window) {
         // A dialog's window stays above the lesson's window while the teacher works there.
         setObjectName(QStringLiteral("runTable"));
         setWindowTitle(QCoreApplication::translate("runTable", "Tabulka běhů"));
@@ -219,7 +220,7 @@ class RunTable final : public QWidget {
                          });
     }
 
-    Window& window_;
+    LessonWindow& window_;
     QStandardItemModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     RunTableView* view_ = nullptr;
@@ -227,9 +228,9 @@ class RunTable final : public QWidget {
 
 } // namespace
 
-void showRunTable(Window& window) {
+void showRunTable(LessonWindow& window) {
     auto* table =
-        window.findChild<QWidget*>(QStringLiteral("runTable"), Qt::FindDirectChildrenOnly);
+        window.widget().findChild<QWidget*>(QStringLiteral("runTable"), Qt::FindDirectChildrenOnly);
     if (!table)
         table = new RunTable(window);
     table->show();

@@ -2,10 +2,11 @@
 
 #include "windowPicture.h"
 #include "lesson/fileDialogs.h"
-#include "window/Window.h"
 
 #include "form/controlDesigns.h"
+#include "lesson/lessonWindow.h"
 #include "records/savedFile.h"
+#include "view/CanvasView.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -72,10 +73,11 @@ QString nameFilter() {
 
 } // namespace
 
-QImage windowPicture(Window& window) {
+QImage windowPicture(LessonWindow& window) {
     // The notices over the drawing are no part of the picture.
     const CanvasView::PictureOnly pictureOnly(window.canvasView());
-    return window.grab(QRect(QPoint(0, 0), drawnExtent) & window.rect()).toImage();
+    QWidget& widget = window.widget();
+    return widget.grab(QRect(QPoint(0, 0), drawnExtent) & widget.rect()).toImage();
 }
 
 QString suggestedPictureName(const QDateTime& taken) {
@@ -110,20 +112,20 @@ QString writePicture(const QImage& image, const PictureFile& file) {
     return saveFile(bytes, file.path);
 }
 
-void askAndSavePicture(Window& window) {
+void askAndSavePicture(LessonWindow& window) {
     const QDateTime now = QDateTime::currentDateTime();
     const QImage picture = windowPicture(window);
-    askForFileToSave(window,
+    askForFileToSave(window.widget(),
                      {saveTitle(), QStringLiteral("saveDialog"), nameFilter(),
                       QStringLiteral("png"), suggestedPicturePath(now)},
                      [&window, picture](const QString& path) {
                          const PictureFile file = pictureFileFor(path);
                          const QString failure = writePicture(picture, file);
                          if (!failure.isEmpty())
-                             showSaveError(window, file.path, failure);
+                             showSaveError(window.widget(), file.path, failure);
                      });
 }
 
-void copyPicture(Window& window) {
+void copyPicture(LessonWindow& window) {
     QGuiApplication::clipboard()->setImage(windowPicture(window));
 }

@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QString>
 
-class Window;
+class LessonWindow;
 
 // The picture as it is seen: the drawn extent of the client area (the scene, everything a run
 // draws in colour and every control), at the window's device pixels, without the notices the
 // view shows over the drawing.
-QImage windowPicture(Window& window);
+QImage windowPicture(LessonWindow& window);
 
 // "lumiweave-2026-12-17-093059.png": the time a picture was taken, to the second.
 QString suggestedPictureName(const QDateTime& taken);
@@ -35,6 +35,6 @@ QString writePicture(const QImage& image, const PictureFile& file);
 
 // Takes the picture now and asks for a file name in the standard save dialog (window-modal, not
 // blocking); a failed save says so in a message box.
-void askAndSavePicture(Window& window);
+void askAndSavePicture(LessonWindow& window);
 // Puts the picture on the clipboard.
-void copyPicture(Window& window);
+void copyPicture(LessonWindow& window);

@@ -4,9 +4,9 @@
 
 #include "lesson/lessonFiles.h"
 #include "lesson/lessonKeeping.h"
+#include "lesson/lessonWindow.h"
 #include "lesson/runTable.h"
 #include "startup/zoomInUse.h"
-#include "window/Window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,7 +52,7 @@ class InputRefused final : public QObject {
     }
 };
 
-void showZoomNotice(Window& window, const QString& text) {
+void showZoomNotice(QWidget& window, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Information,
                                 QCoreApplication::translate("zoomChange", "Zvětšení"), text,
                                 QMessageBox::Ok, &window);
@@ -69,7 +69,7 @@ QString factorText(double factor) {
 
 // The area the drawing must fit at a zoom, in the program's pixels at zoom 1: the screen in full
 // screen, else the client area of a maximised window on the window's screen.
-QSizeF areaToFit(const Window& window) {
+QSizeF areaToFit(const QWidget& window) {
     const ZoomInUse zoom = zoomInUse();
     if (window.isFullScreen())
         return QSizeF(window.screen()->geometry().size()) * zoom.factor;
@@ -85,7 +85,7 @@ QSizeF areaToFit(const Window& window) {
            zoom.factor;
 }
 
-QSizeF maximisedAreaAtOne(const Window& window) {
+QSizeF maximisedAreaAtOne(const QWidget& window) {
     const ZoomInUse zoom = zoomInUse();
     if (!zoom.clientAreaAtOne.isEmpty())
         return zoom.clientAreaAtOne;
@@ -115,9 +115,10 @@ QStringList argumentsToHandOn() {
     return kept;
 }
 
-HandOver handOverOf(Window& window) {
+HandOver handOverOf(LessonWindow& lessonWindow) {
+    const QWidget& window = lessonWindow.widget();
     HandOver handOver;
-    handOver.lesson = currentLesson(window);
+    handOver.lesson = currentLesson(lessonWindow);
     handOver.shown = window.isFullScreen()  ? HandOver::Shown::FullScreen
                      : window.isMaximized() ? HandOver::Shown::Maximised
                                             : HandOver::Shown::Normal;
@@ -133,12 +134,13 @@ HandOver handOverOf(Window& window) {
     return handOver;
 }
 
-void handOverAt(Window& window, double factor, const Zoom& remembered) {
+void handOverAt(LessonWindow& lessonWindow, double factor, const Zoom& remembered) {
+    QWidget& window = lessonWindow.widget();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(
         QStringLiteral("hand-over-%1.json").arg(QCoreApplication::applicationPid()));
-    HandOver handOver = handOverOf(window);
+    HandOver handOver = handOverOf(lessonWindow);
     handOver.readyFile = path + QStringLiteral(".ready");
     QFile::remove(handOver.readyFile);
     {
@@ -253,15 +255,16 @@ bool isZoomKey(const QKeyEvent& key) {
     return zoomRequestOf(key).has_value();
 }
 
-void refuseZoomDuringPause(Window& window) {
+void refuseZoomDuringPause(QWidget& window) {
     showZoomNotice(window,
                    QCoreApplication::translate(
                        "zoomChange", "Během pozastaveného běhu nelze zvětšení změnit. Nechte běh "
                                      "doběhnout (P) nebo jej zastavte (Esc) a zkuste to znovu."));
 }
 
-void changeZoom(Window& window, ZoomRequest request) {
-    if (handingOver || window.runInProgress())
+void changeZoom(LessonWindow& lessonWindow, ZoomRequest request) {
+    QWidget& window = lessonWindow.widget();
+    if (handingOver || lessonWindow.runInProgress())
         return;
     const double factor = zoomInUse().factor;
     const QSizeF area = areaToFit(window);
@@ -313,7 +316,7 @@ void changeZoom(Window& window, ZoomRequest request) {
         return;
     }
     // Remembered once the new program has taken over.
-    handOverAt(window, target, remembered);
+    handOverAt(lessonWindow, target, remembered);
 }
 
 std::optional<HandOver> takeHandOver(const QString& path) {
@@ -325,8 +328,9 @@ std::optional<HandOver> takeHandOver(const QString& path) {
     return handOver;
 }
 
-void showHandedOver(Window& window, const HandOver& handOver) {
-    window.replaceLesson(handOver.lesson.record, handOver.lesson.settings);
+void showHandedOver(LessonWindow& lessonWindow, const HandOver& handOver) {
+    QWidget& window = lessonWindow.widget();
+    lessonWindow.replaceLesson(handOver.lesson.record, handOver.lesson.settings);
     const double factor = zoomInUse().factor;
     window.move((QPointF(handOver.position) / factor).toPoint());
     if (!handOver.focus.isEmpty())
@@ -344,7 +348,7 @@ void showHandedOver(Window& window, const HandOver& handOver) {
         break;
     }
     if (handOver.runTableOpen)
-        showRunTable(window);
+        showRunTable(lessonWindow);
     // Whole once exposed at the size the window manager gives it: painted at once, then told.
     const QSize unsized = window.size();
     auto* watch = new QTimer(&window);

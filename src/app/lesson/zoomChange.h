@@ -8,7 +8,8 @@
 #include <QList>
 
 class QKeyEvent;
-class Window;
+class LessonWindow;
+class QWidget;
 
 // The zoom commands of the lesson menu's "Zvětšení".
 enum class ZoomRequest {
@@ -30,12 +31,12 @@ std::optional<ZoomRequest> zoomRequestOf(const QKeyEvent& key);
 // rebuilt from the lesson's record, its settings, focus and random source, where it stood. This
 // program ends once the new window is on the screen, whole. A step the screen cannot take, or
 // one past 1 or 4, is refused with a notice; a zoom already in use does nothing.
-void changeZoom(Window& window, ZoomRequest request);
+void changeZoom(LessonWindow& window, ZoomRequest request);
 // During a paused run: a short notice that the zoom changes only between runs.
-void refuseZoomDuringPause(Window& window);
+void refuseZoomDuringPause(QWidget& window);
 
 // The program started with a hand-over: takes the lesson and shows the window as the old one
 // stood, then tells the old program that the window is whole.
-void showHandedOver(Window& window, const HandOver& handOver);
+void showHandedOver(LessonWindow& window, const HandOver& handOver);
 // The hand-over in the file a program changing its zoom wrote; the file is removed.
 std::optional<HandOver> takeHandOver(const QString& path);

@@ -35,6 +35,13 @@ void CanvasView::painted() {
     }
 }
 
+void CanvasView::showPauseNotice(bool shown) {
+    if (shown == pauseNoticeShown_)
+        return;
+    pauseNoticeShown_ = shown;
+    update(pauseNoticeArea());
+}
+
 void CanvasView::present() {
     flushQueued_ = false;
     QElapsedTimer cost;

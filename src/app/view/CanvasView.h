@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "view/stepOverlay.h"
 #include "RasterCanvas.h"
+#include "view/stepOverlay.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -25,6 +25,9 @@ class CanvasView final : public QWidget {
     void setAfterPresent(std::function<void()> afterPresent);
     // What a stepped run shows over the drawing (owned by the caller; shown when it says so).
     void setStepOverlay(const StepOverlay* overlay) { stepOverlay_ = overlay; }
+    // Whether a run stands paused (and not stepped), which the view tells over the drawing.
+    void showPauseNotice(bool shown);
+    bool pauseNoticeShown() const { return pauseNoticeShown_; }
 
     // While one lives, the view paints the canvas and nothing over it: the picture that is saved
     // or copied is grabbed under it.
@@ -61,4 +64,5 @@ class CanvasView final : public QWidget {
     std::vector<QRect> coveringRects_;
     QRegion covered_;
     bool pictureOnly_ = false;
+    bool pauseNoticeShown_ = false;
 };

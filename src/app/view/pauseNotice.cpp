@@ -3,7 +3,6 @@
 #include "pauseNotice.h"
 
 #include "view/CanvasView.h"
-#include "window/Window.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -13,10 +12,7 @@ QRect pauseNoticeArea() {
 }
 
 void paintPauseNotice(QPainter& painter, const CanvasView& view) {
-    const auto* window = dynamic_cast<const Window*>(view.parentWidget());
-    // A stepped run's readout names the keys itself, and the notice would cover it.
-    if (!window || !window->runInProgress() || !window->runPaused() || window->runStepping() ||
-        !view.showsOverlays())
+    if (!view.pauseNoticeShown() || !view.showsOverlays())
         return;
     const QRect area = pauseNoticeArea();
     painter.save();

@@ -12,6 +12,7 @@ class QPainter;
 // chart, where the default run draws nothing, leaving the paths, chains and charts in view.
 QRect pauseNoticeArea();
 
-// Paints "Pozastaveno" and the key that continues the run over the drawing while the window's
-// run is paused; nothing when it is not, or when the view paints a picture to save or copy.
+// Paints "Pozastaveno" and the key that continues the run over the drawing while the view is told
+// that the run is paused; nothing when it is not, or when the view paints a picture to save or
+// copy.
 void paintPauseNotice(QPainter& painter, const CanvasView& view);

@@ -7,23 +7,24 @@
 #include "form/controlDesigns.h"
 #include "form/controlTooltips.h"
 #include "form/frequencyCheck.h"
-#include "records/lightOptions.h"
 #include "form/optionHandlers.h"
 #include "form/returnPressesButtons.h"
+#include "lesson/fullScreen.h"
 #include "lesson/lessonMenu.h"
 #include "lesson/markerTooltips.h"
 #include "lesson/settingsInWindow.h"
 #include "lesson/zoomChange.h"
 #include "records/countedCalls.h"
+#include "records/lightOptions.h"
 #include "records/playRecord.h"
+#include "records/runRecording.h"
 #include "runPathSum.h"
+#include "shared/windowTitle.h"
 #include "systemColours.h"
 #include "view/canvasImageSize.h"
 #include "view/pauseNotice.h"
 #include "window/destroyedWindow.h"
-#include "window/fullScreen.h"
 #include "window/modalFocus.h"
-#include "shared/windowTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,7 +137,7 @@ void Window::startLessonAfresh() {
 }
 
 void Window::replaceLesson(const LessonRecord& record, const WindowSettings& settings) {
-    if (running_)
+    if (runInProgress())
         return;
     // Played on a canvas of its own, so that nothing shows until the picture is whole.
     RasterCanvas rebuilt(canvas_.imageSize(), backgroundGrey, canvas_.image().devicePixelRatio());
@@ -209,32 +210,41 @@ void Window::connectHandlers() {
 }
 
 void Window::recordPreview(bool red) {
-    LessonEvent preview;
-    preview.kind = LessonEvent::Kind::Preview;
-    preview.red = red;
-    lesson_.record.events.push_back(preview);
+    ::recordPreview(lesson_, red);
     lessonChanged();
 }
 
 void Window::startRun() {
-    if (droppingRunCommands_)
-        return;
     runOn(canvas_, busyWork);
 }
 
-void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
-    if (running_ || runsHeldOff_)
+void Window::change(RunEvent event) {
+    const RunPhase was = phase_;
+    phase_ = runPhaseAfter(phase_, event);
+    if (phase_ == was)
         return;
-    running_ = true;
-    paused_ = stopRequested_ = closeRequested_ = false;
-    stepping_ = start == RunStart::Stepped;
+    // Only a stepped run is watched: an unwatched run pays nothing for the observer. A run that
+    // stops or closes while stepped keeps it until it has unwound.
+    if (run_ && phase_ == RunPhase::Stepping) {
+        run_->observer = this;
+        everStepped_ = true;
+    } else if (run_ && phase_ == RunPhase::Running) {
+        run_->observer = nullptr;
+    }
+    // A stepped run's readout names the keys itself, and the notice would cover it.
+    view_->showPauseNotice(phase_ == RunPhase::Paused);
+}
+
+void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
+    const RunEvent starting = start == RunStart::Stepped ? RunEvent::StartStepped : RunEvent::Start;
+    // Nothing during a run, nor while the input held during a stopped run is applied, nor while
+    // an animation is written from the record.
+    if (runsHeldOff_ || runPhaseAfter(phase_, starting) == phase_)
+        return;
     const BetweenSlices serve = [this] { return serveWindowSystem(); };
     // The lesson's record keeps what the run reads, and counts its calls so that a stopped run
     // can be played again to the same call.
-    LessonEvent recorded;
-    recorded.run.settings = settingsOf(controls_);
-    recorded.run.randomState = lesson_.random.state();
-    recorded.run.canvasWidth = canvas.canvasWidth();
+    LessonEvent recorded = runAtStart(lesson_, controls_, canvas.canvasWidth());
     CallCount calls;
     CountedCanvas countedCanvas(canvas, calls);
     CountedRandom countedRandom(lesson_.random, calls);
@@ -245,58 +255,47 @@ void Window::runOn(Canvas& canvas, const DelayWork& work, RunStart start) {
                        view_->present();
                        work(steps, serve);
                    }};
-    // Only a stepped run is watched: an unwatched run pays nothing for the observer.
-    ctx.observer = stepping_ ? this : nullptr;
+    ctx.observer = nullptr;
     run_ = &ctx;
+    everStepped_ = false;
     const struct Unwatched {
         Window& window;
-        ~Unwatched() {
-            window.run_ = nullptr;
-            window.everStepped_ = false;
-            window.stepping_ = false;
-        }
+        ~Unwatched() { window.run_ = nullptr; }
     } unwatched{*this};
     // Whether the run was started from the frequency box (PageDown there).
     const QPointer<QWidget> focusBefore = focusWidget();
-    everStepped_ = stepping_;
+    change(starting);
     heldInput_.start();
     const auto started = std::chrono::steady_clock::now();
     pausedFor_ = {};
     bool stopped = false;
     try {
         const RunOutcome outcome = runPathSum(ctx);
-        // Only a run that ends normally is numbered, and put its marker on the chart (if any).
-        const int run = ++lesson_.log.runsFinished;
-        if (auto record = finishedRunRecord(run, controls_))
-            lesson_.log.markers.push_back(*record);
+        recorded.run.stepped = everStepped_;
         // The time it drew: the pauses and the steps' waits are not the run's.
-        lesson_.log.runs.push_back(finishedRun(
-            run, controls_, outcome, std::chrono::steady_clock::now() - started - pausedFor_));
-        recorded.run.seconds = lesson_.log.runs.back().seconds;
+        recordFinishedRun(lesson_, recorded, controls_, outcome,
+                          std::chrono::steady_clock::now() - started - pausedFor_);
     } catch (const RunStopped&) {
         // What the run drew stays. The pen is left as a finished run leaves it, for the preview
         // waves drawn before the next run.
         canvas.setPenWidth(1);
         stopped = true;
-        recorded.run.end = RunEnd::Stopped;
-        recorded.run.stoppedAfterCalls = calls.calls;
+        recorded.run.stepped = everStepped_;
+        recordStoppedRun(lesson_, recorded, calls.calls);
     } catch (const RunAborted&) {
-        running_ = false;
+        change(RunEvent::Unwound);
         heldInput_.discard();
         close();
         return;
     }
-    running_ = false;
-    recorded.run.stepped = everStepped_;
-    lesson_.record.events.push_back(recorded);
-    view_->present();
     // A stopped run takes with it the runs and lesson commands asked for during it: the Start
     // clicks and the menu's keys made meanwhile do nothing when they are applied; the changes of
     // the settings are applied as always.
-    droppingRunCommands_ = stopped;
+    change(stopped ? RunEvent::Unwound : RunEvent::Finished);
+    view_->present();
     lessonChanged();
     heldInput_.apply();
-    droppingRunCommands_ = false;
+    change(RunEvent::HeldInputApplied);
     leaveTheFrequencyBox(focusBefore);
 }
 
@@ -320,16 +319,7 @@ void Window::lessonChanged() {
 }
 
 void Window::togglePause() {
-    if (!running_)
-        return;
-    if (stepping_) {
-        // Stepping ends: the run goes on as any run does.
-        stepping_ = false;
-        run_->observer = nullptr;
-        paused_ = false;
-        return;
-    }
-    paused_ = !paused_;
+    change(RunEvent::TogglePause);
 }
 
 void Window::startSteppedRun() {
@@ -337,28 +327,21 @@ void Window::startSteppedRun() {
 }
 
 void Window::stepRun() {
-    if (!running_ || !paused_)
-        return;
-    stepping_ = true;
-    everStepped_ = true;
-    run_->observer = this;
-    paused_ = false;
+    change(RunEvent::Step);
 }
 
 void Window::pathsBegin() {
-    if (stepping_)
-        pauseAtStep(std::nullopt);
+    pauseAtStep(std::nullopt);
 }
 
 void Window::pathDrawn(const DrawnPath& path) {
-    if (stepping_)
-        pauseAtStep(path);
+    pauseAtStep(path);
 }
 
 void Window::pauseAtStep(std::optional<DrawnPath> path) {
     // Everything the step drew is on the screen before the highlight goes over it.
     view_->present();
-    if (!stepping_ || stopRequested_ || closeRequested_)
+    if (phase_ != RunPhase::Stepping)
         return;
     stepOverlay_.shown = true;
     stepOverlay_.path = std::move(path);
@@ -372,17 +355,16 @@ void Window::pauseAtStep(std::optional<DrawnPath> path) {
             window.view_->update();
         }
     } hide{*this};
-    paused_ = true;
+    change(RunEvent::StepReached);
     serveWindowSystem();
 }
 
 void Window::stopRun() {
-    if (running_)
-        stopRequested_ = true;
+    change(RunEvent::Stop);
 }
 
 std::chrono::nanoseconds Window::serveWindowSystem() {
-    if (!running_ || serving_)
+    if (!runInProgress() || serving_)
         return {};
     // Repaints and the window system's requests; the user's input waits in the held input, so
     // the settings a run reads cannot change under it. (Qt's ExcludeUserInputEvents would hold
@@ -390,24 +372,21 @@ std::chrono::nanoseconds Window::serveWindowSystem() {
     serving_ = true;
     QCoreApplication::processEvents();
     std::chrono::nanoseconds stood{0};
-    if (paused_ && !stopRequested_ && !closeRequested_) {
+    if (runPaused()) {
         const auto pausedAt = std::chrono::steady_clock::now();
         setWindowTitle(windowCaption() + pausedSuffix());
-        view_->update(pauseNoticeArea());
-        while (paused_ && !stopRequested_ && !closeRequested_)
+        while (runPaused())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The notice goes the moment the run goes on or stops, not at the next present.
-        paused_ = false;
         view_->repaint(pauseNoticeArea());
         setWindowTitle(windowCaption());
         stood = std::chrono::steady_clock::now() - pausedAt;
         pausedFor_ += stood;
     }
     serving_ = false;
-    paused_ = false;
-    if (closeRequested_)
+    if (phase_ == RunPhase::Closing)
         throw RunAborted{};
-    if (stopRequested_)
+    if (phase_ == RunPhase::Stopping)
         throw RunStopped{};
     return stood;
 }
@@ -425,13 +404,13 @@ InputHold::Verdict Window::duringRun(QObject* receiver, QEvent* event) {
         // The run's keys act from every window of the program, the open menu included. The
         // Right arrow is the controls' while the run is neither paused nor stepped.
         const RunKey runKey = runKeyOf(key);
-        if (runKey != RunKey::None && (runKey != RunKey::Right || paused_ || stepping_))
+        if (runKey != RunKey::None && (runKey != RunKey::Right || runPaused() || runStepping()))
             return onRunKey(key, runKey);
-        if (paused_ && isPictureKey(key))
+        if (runPaused() && isPictureKey(key))
             return Verdict::Pass;
         // F11 takes the window in and out of full screen at once, during a run too; a zoom key
         // during a pause is refused with a notice rather than held for after the run.
-        if (isFullScreenKey(key) || (paused_ && isZoomKey(key)))
+        if (isFullScreenKey(key) || (runPaused() && isZoomKey(key)))
             return Verdict::Pass;
     }
     // A popup, the drawing's menu, is served as at the idle window.
@@ -490,13 +469,13 @@ void Window::actOn(RunKey runKey) {
     case RunKey::Next:
         // A remote's one "next" button: it pauses a drawing run and steps a paused one; a stepped
         // run pauses at its next path by itself.
-        if (paused_)
+        if (runPaused())
             stepRun();
-        else if (!stepping_)
+        else if (!runStepping())
             togglePause();
         break;
     case RunKey::Back:
-        if (paused_)
+        if (runPaused())
             togglePause();
         break;
     case RunKey::Step:
@@ -546,9 +525,9 @@ void Window::fitCanvasToWindow() {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    if (running_) {
+    if (runInProgress()) {
         // Unwind the run first; it closes the window when it has.
-        closeRequested_ = true;
+        change(RunEvent::Close);
         event->ignore();
         return;
     }

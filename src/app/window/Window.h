@@ -6,7 +6,9 @@
 #include "RasterCanvas.h"
 #include "RunObserver.h"
 #include "busyWork.h"
+#include "lesson/lessonWindow.h"
 #include "records/lessonState.h"
+#include "records/runPhase.h"
 #include "view/CanvasView.h"
 #include "view/stepOverlay.h"
 #include "window/InputHold.h"
@@ -20,41 +22,37 @@
 #include <functional>
 #include <vector>
 
-// The program's one window, frmLumiweave: the canvas, the controls on it and their handlers.
-class Window final : public QWidget, private RunObserver {
+// The program's one window, frmLumiweave: the canvas, the controls on it and their handlers. It
+// composes the other rooms: the form's controls, the view, and the lesson's tools, which know it
+// as a LessonWindow.
+class Window final : public QWidget, public LessonWindow, private RunObserver {
     Q_OBJECT
 
   public:
     Window();
     ~Window() override;
 
-    RasterCanvas& canvas() { return canvas_; }
-    Controls& controls() { return controls_; }
-    CanvasView& canvasView() { return *view_; }
-    bool runInProgress() const { return running_; }
-    bool runPaused() const { return paused_; }
-    // The run goes path by path, pausing after each (or before the first).
-    bool runStepping() const { return running_ && stepping_; }
-    // While the input held during a stopped run is applied: Start clicks and lesson commands in
-    // it do nothing.
-    bool droppingRunCommands() const { return droppingRunCommands_; }
-    // While an animation is written from the record, no run may start.
-    void holdRunsOff(bool held) { runsHeldOff_ = held; }
-    bool runsHeldOff() const { return runsHeldOff_; }
+    RasterCanvas& canvas() override { return canvas_; }
+    QWidget& widget() override { return *this; }
+    Controls& controls() override { return controls_; }
+    CanvasView& canvasView() override { return *view_; }
+    RunPhase runPhase() const override { return phase_; }
+    void holdRunsOff(bool held) override { runsHeldOff_ = held; }
+    bool runsHeldOff() const override { return runsHeldOff_; }
     // While the input held during a run is being applied.
     bool applyingHeldInput() const { return heldInput_.applying(); }
 
     // The Click handler of cmdStart: one complete run, blocking the event loop.
-    void startRun();
+    void startRun() override;
     // During a run (P, Pause): stands the run still, or lets it go on. Nothing outside a run.
-    void togglePause();
+    void togglePause() override;
     // During a run (Esc): ends it at once, leaving what it has drawn. Nothing outside a run.
-    void stopRun();
+    void stopRun() override;
     // Between runs: a run that pauses before its first path, to be stepped through.
-    void startSteppedRun();
+    void startSteppedRun() override;
     // While a run is paused: draws its next path, everything the run does for it, and pauses
     // again before the path after it. Nothing otherwise.
-    void stepRun();
+    void stepRun() override;
 
     // The busy work of a run's delays; it calls serve between slices so the window stays live.
     using DelayWork = std::function<void(std::int64_t steps, const BetweenSlices& serve)>;
@@ -66,20 +64,20 @@ class Window final : public QWidget, private RunObserver {
     // What a stepped run shows over the drawing now.
     const StepOverlay& stepOverlay() const { return stepOverlay_; }
     SeededRandom& random() { return lesson_.random; }
-    // The runs of the lesson so far and the markers they left.
-    LessonLog& lesson() { return lesson_.log; }
+    // The runs of the lesson so far and the markers they left; only the records change them.
+    const LessonLog& lesson() const override { return lesson_.log; }
     // Everything the lesson drew, in order.
-    const LessonRecord& lessonRecord() const { return lesson_.record; }
+    const LessonRecord& lessonRecord() const override { return lesson_.record; }
     // Replaces the lesson with one played again from its record (nothing shown until it is
     // done): the picture, the captions and boxes the runs wrote, the markers and the table, the
     // random source and the canvas's drawing state as the record left them; the settings in their
     // boxes. Tells the listeners.
-    void replaceLesson(const LessonRecord& record, const WindowSettings& settings);
+    void replaceLesson(const LessonRecord& record, const WindowSettings& settings) override;
     // The lesson's state as the window opens (startLesson), the canvas wiped to the prompt; tells
     // the listeners.
-    void startLessonAfresh();
+    void startLessonAfresh() override;
     // Tells whoever asked that the lesson's runs changed: a run finished, or a new lesson began.
-    void whenLessonChanges(std::function<void()> listener);
+    void whenLessonChanges(std::function<void()> listener) override;
     void lessonChanged();
     // An empty canvas with the prompt painted on it, as the window opens.
     void wipeToPrompt();
@@ -90,6 +88,8 @@ class Window final : public QWidget, private RunObserver {
 
   private:
     void connectHandlers();
+    // The one place the run's phase changes; what shows the phase follows it.
+    void change(RunEvent event);
     // A preview wave ("Red"/"Blue") drawn: into the record.
     void recordPreview(bool red);
     // Serves the window system while a run blocks the event loop, and stands still while the run
@@ -115,17 +115,14 @@ class Window final : public QWidget, private RunObserver {
     LessonState lesson_;
     CanvasView* view_ = nullptr;
     InputHold heldInput_;
-    bool running_ = false;
+    RunPhase phase_ = RunPhase::Idle;
+    // Guards the service against itself (a present made while serving), not a phase of the run.
     bool serving_ = false;
-    bool paused_ = false;
-    bool stopRequested_ = false;
-    bool closeRequested_ = false;
-    bool stepping_ = false;
+    // Whether the run in progress has been stepped at all, for its record.
     bool everStepped_ = false;
     std::chrono::nanoseconds pausedFor_{0}; // by the run in progress, steps' waits included
     RunContext* run_ = nullptr;
     StepOverlay stepOverlay_;
     std::vector<std::function<void()>> lessonListeners_;
-    bool droppingRunCommands_ = false;
     bool runsHeldOff_ = false;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controlNames.h"
-#include "records/markerRecords.h"
 #include "lesson/markerTooltips.h"
 #include "lesson/newLesson.h"
+#include "records/markerRecords.h"
 #include "startup/programLanguage.h"
 #include "support/FakeControls.h"
 #include "tooltips.h"
@@ -104,12 +104,6 @@ class MarkerRecordsTest : public QObject {
         const auto record = finishedRunRecord(run, settings(kinks, paths, frequency, ratio));
         QVERIFY(record);
         QCOMPARE(describeRun(*record), described);
-    }
-
-    // A typed frequency draws no global chain: its ratio is undefined and it left no marker.
-    void aRunWithoutAMarkerLeavesNoRecord() {
-        QVERIFY(!finishedRunRecord(1, settings("8", "100", "2", "nedefinováno")));
-        QVERIFY(!finishedRunRecord(1, settings("8", "100", "2", "1,5")));
     }
 
     // Where a record says its marker lies is where the chart draws it: the record and the

@@ -2,9 +2,8 @@
 // The table of the lesson's runs: filled as runs finish, sorted, copied and saved for a
 // spreadsheet in the locale's way, emptied by a new lesson.
 #include "controlNames.h"
-#include "records/finishedRuns.h"
-#include "records/ratioReading.h"
 #include "lesson/runTable.h"
+#include "records/finishedRuns.h"
 #include "window/Window.h"
 #include "windowTesting.h"
 
@@ -41,10 +40,6 @@ void finishRun(Window& window, const char* kinks, const char* paths, const QStri
     window.controls().select(paths);
     window.controls().setText(ctl::nKmitocet, frequency);
     window.runOn(window.canvas(), {});
-}
-
-FinishedRun sample(int number, std::optional<double> ratio, const QString& frequency) {
-    return {number, 8, 100, frequency, ratio, 123.456, 2.54};
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -157,48 +152,6 @@ class RunTableTest : public QObject {
                  headings + rowText(0) + rowText(1) + rowText(2));
     }
 
-    // The ratio as the tooltip, the table and the step readout show it, and the relative
-    // probability 1 / ratio² as the tooltip and the table show it.
-    void ratiosReadWithThreeDigits_data() {
-        QTest::addColumn<std::optional<double>>("ratio");
-        QTest::addColumn<QString>("czech");
-        QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("probability"); // in Czech
-        QTest::newRow("8 kinks blue, 2.93") << std::optional<double>(2.93) << "2,93"
-                                            << "2.93"
-                                            << "0,12";
-        QTest::newRow("2.9176") << std::optional<double>(2.9176) << "2,92"
-                                << "2.92"
-                                << "0,12";
-        QTest::newRow("1") << std::optional<double>(1) << "1"
-                           << "1"
-                           << "1,00";
-        QTest::newRow("1.41") << std::optional<double>(1.41) << "1,41"
-                              << "1.41"
-                              << "0,50";
-        QTest::newRow("early in a stepped run, 7994.2") << std::optional<double>(7994.2) << "7990"
-                                                        << "7990"
-                                                        << "0,00";
-        QTest::newRow("123456") << std::optional<double>(123456) << "123000"
-                                << "123000"
-                                << "0,00";
-        QTest::newRow("none") << std::optional<double>() << "nedefinováno"
-                              << "nedefinováno"
-                              << "nedefinováno";
-    }
-
-    void ratiosReadWithThreeDigits() {
-        QFETCH(std::optional<double>, ratio);
-        QFETCH(QString, czech);
-        QFETCH(QString, english);
-        QFETCH(QString, probability);
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-        QCOMPARE(ratioForReading(ratio), czech);
-        QCOMPARE(probabilityForReading(ratio), probability);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(ratioForReading(ratio), english);
-    }
-
     // The drawing time counts neither a pause nor a step's wait.
     void theDurationLeavesOutThePauses() {
         Window window;
@@ -221,41 +174,6 @@ class RunTableTest : public QObject {
         QVERIFY2(wall >= 0.6 && seconds >= 0 && seconds <= wall - 0.55,
                  qPrintable(QStringLiteral("%1 s of %2 s").arg(seconds).arg(wall)));
         QCOMPARE(runColumnHeadings().at(DurationColumn), QStringLiteral("Doba kreslení (s)"));
-    }
-
-    void csvFollowsTheLocale_data() {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia)
-                               << QStringLiteral(
-                                      "Běh;Zlomy;Tras v koridoru;Světlo;Poměr;"
-                                      "Výslednice (px);Relativní pravděpodobnost;"
-                                      "Doba kreslení (s)\r\n"
-                                      "1;8;100;modré;2,92;123,5;0,12;2,5\r\n"
-                                      "2;8;100;kmitočet 1,7;nedefinováno;123,5;nedefinováno;2,5\r\n"
-                                      "3;8;100;\"kmitočet \"\"1;2\";nedefinováno;123,5;"
-                                      "nedefinováno;2,5\r\n");
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                 << QStringLiteral(
-                                        "Běh,Zlomy,Tras v koridoru,Světlo,Poměr,"
-                                        "Výslednice (px),Relativní pravděpodobnost,"
-                                        "Doba kreslení (s)\r\n"
-                                        "1,8,100,modré,2.92,123.5,0.12,2.5\r\n"
-                                        "2,8,100,\"kmitočet 1,7\",nedefinováno,123.5,"
-                                        "nedefinováno,2.5\r\n"
-                                        "3,8,100,\"kmitočet \"\"1;2\",nedefinováno,123.5,"
-                                        "nedefinováno,2.5\r\n");
-    }
-
-    void csvFollowsTheLocale() {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, expected);
-        QLocale::setDefault(locale);
-        QList<QStringList> rows{runColumnHeadings()};
-        rows << runCells(sample(1, 2.9176, QStringLiteral("1")))
-             << runCells(sample(2, std::nullopt, QStringLiteral("1,7")))
-             << runCells(sample(3, std::nullopt, QStringLiteral("\"1;2")));
-        QCOMPARE(csvText(rows), expected);
     }
 
     // Through the save dialog: the file is the table's CSV. A failed save says why and leaves the

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notice over the drawing while a run is paused: shown on the screen, never in the canvas
 // image or in the picture that is saved or copied, and gone as soon as the run goes on or stops.
-#include "window/Window.h"
-#include "form/controlDesigns.h"
-#include "view/pauseNotice.h"
-#include "lesson/windowPicture.h"
+#include "RasterCanvas.h"
 #include "controlNames.h"
+#include "form/controlDesigns.h"
+#include "lesson/windowPicture.h"
+#include "view/CanvasView.h"
+#include "view/pauseNotice.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
@@ -93,6 +95,29 @@ class PauseNoticeTest : public QObject {
         QVERIFY(pictureIsTheDrawing);
         QVERIFY2(darkAfter < area / 20, qPrintable(QString::number(darkAfter)));
         QCOMPARE(delays, endOfPause == Qt::Key_P ? 80 : 2);
+    }
+
+    // The view shows the notice as it is told, with no window of the program around it: on the
+    // screen only, never in a picture grabbed under PictureOnly.
+    void theViewShowsTheNoticeAsItIsTold() {
+        QWidget parent;
+        parent.resize(782, 541);
+        RasterCanvas canvas(parent.size());
+        auto* view = new CanvasView(canvas, &parent);
+        view->setGeometry(parent.rect());
+        QVERIFY(showActiveAndWait(parent));
+        const qreal ratio = parent.devicePixelRatioF();
+        const int area = pauseNoticeArea().width() * pauseNoticeArea().height() * ratio * ratio;
+        const auto dark = [&] { return darkIn(rgb(view->grab().toImage()), ratio); };
+        QCOMPARE(dark(), 0);
+        view->showPauseNotice(true);
+        QVERIFY2(dark() > area / 2, qPrintable(QString::number(dark())));
+        {
+            const CanvasView::PictureOnly pictureOnly(*view);
+            QCOMPARE(dark(), 0);
+        }
+        view->showPauseNotice(false);
+        QCOMPARE(dark(), 0);
     }
 };
 

@@ -49,8 +49,15 @@ QStringList seen(Window& window) {
     const auto* bar = window.findChild<QScrollBar*>(ctl::HScroll1);
     const int slowdown = bar->value();
     state << QStringLiteral("slowdown %1").arg(slowdown);
-    // A scroll bar left pressed goes on moving by itself (its repeat starts after half a second).
-    QTest::qWait(700);
+    // A button left held down (a release lost or applied twice) is seen; under it, a scroll bar
+    // goes on moving by itself once its repeat starts, after half a second. With no button held,
+    // nothing can move it.
+    if (const Qt::MouseButtons held = QGuiApplication::mouseButtons()) {
+        state << QStringLiteral("mouse buttons held %1").arg(int(held));
+        // Either way the bar is read after: whether it moved is what the state tells.
+        const bool moved = QTest::qWaitFor([&] { return bar->value() != slowdown; }, 700);
+        Q_UNUSED(moved);
+    }
     if (bar->isSliderDown() || bar->value() != slowdown)
         state << QStringLiteral("scroll bar held down");
     for (const auto* button : window.findChildren<QAbstractButton*>())

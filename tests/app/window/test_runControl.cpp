@@ -238,7 +238,7 @@ class RunControlTest : public QObject {
             stood += serve();
         });
         QVERIFY(pausedSeen);
-        QCOMPARE(titleWhilePaused, windowCaption() + QStringLiteral(" (pozastaveno)"));
+        QCOMPARE(titleWhilePaused, windowCaption() + pausedSuffix());
         QCOMPARE(primitivesWhilePaused, 0);
         QVERIFY2(stood >= std::chrono::milliseconds(140),
                  qPrintable(QString::number(stood.count())));

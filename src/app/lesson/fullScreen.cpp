@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/fullScreen.h"
+#include "lesson/fullScreen.h"
 
-#include "window/Window.h"
+#include "lesson/lessonWindow.h"
+
+#include <QWidget>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -14,26 +16,27 @@ namespace {
 // Esc from nothing else.
 class EscLeavesFullScreen final : public QObject {
   public:
-    explicit EscLeavesFullScreen(Window& window) : QObject(&window), window_(window) {
-        esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    explicit EscLeavesFullScreen(LessonWindow& window)
+        : QObject(&window.widget()), window_(window) {
+        esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window.widget());
         esc_->setObjectName(QStringLiteral("leaveFullScreenKey"));
         esc_->setEnabled(false);
         connect(esc_, &QShortcut::activated, this, [this] {
-            if (window_.isFullScreen() && !window_.runInProgress())
-                toggleFullScreen(window_);
+            if (window_.widget().isFullScreen() && !window_.runInProgress())
+                toggleFullScreen(window_.widget());
         });
-        window.installEventFilter(this);
+        window.widget().installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::WindowStateChange)
-            esc_->setEnabled(window_.isFullScreen());
+        if (watched == &window_.widget() && event->type() == QEvent::WindowStateChange)
+            esc_->setEnabled(window_.widget().isFullScreen());
         return false;
     }
 
   private:
-    Window& window_;
+    LessonWindow& window_;
     QShortcut* esc_ = nullptr;
 };
 
@@ -48,9 +51,10 @@ bool isFullScreenKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_F11 && !(key.modifiers() & ~Qt::KeypadModifier);
 }
 
-void installFullScreenKeys(Window& window) {
-    auto* f11 = new QShortcut(fullScreenKey, &window);
+void installFullScreenKeys(LessonWindow& window) {
+    QWidget& widget = window.widget();
+    auto* f11 = new QShortcut(fullScreenKey, &widget);
     f11->setObjectName(QStringLiteral("fullScreenKey"));
-    QObject::connect(f11, &QShortcut::activated, &window, [&window] { toggleFullScreen(window); });
+    QObject::connect(f11, &QShortcut::activated, &widget, [&widget] { toggleFullScreen(widget); });
     new EscLeavesFullScreen(window);
 }

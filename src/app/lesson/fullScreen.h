@@ -6,7 +6,7 @@
 
 class QKeyEvent;
 class QWidget;
-class Window;
+class LessonWindow;
 
 // F11 puts the window in full screen (no title bar; the drawing stays at the top left, where the
 // layout puts it) and back, during a run too. Between runs Esc leaves full screen as well; during
@@ -15,4 +15,4 @@ inline const QKeySequence fullScreenKey{Qt::Key_F11};
 
 void toggleFullScreen(QWidget& window);
 bool isFullScreenKey(const QKeyEvent& key);
-void installFullScreenKeys(Window& window);
+void installFullScreenKeys(LessonWindow& window);
