@@ -7,6 +7,7 @@
 
 #include "lesson/runAnimation.h"
 #include "records/playRecord.h"
+#include "medians.h"
 #include "steadyClock.h"
 #include "window/Window.h"
 
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work> double medianSeconds(int repeats, Work work) {
-    std::vector<double> seconds;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        work();
-        seconds.push_back(secondsSince(start));
-    }
-    return median(seconds);
-}
 
 struct Export {
     double seconds = 0;

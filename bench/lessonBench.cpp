@@ -8,6 +8,7 @@
 #include "records/playRecord.h"
 #include "window/Window.h"
 #include "controlNames.h"
+#include "medians.h"
 #include "steadyClock.h"
 
 #include <QApplication>
@@ -29,21 +30,6 @@ class NoCanvas final : public Canvas {
     void setFillStyle(FillStyle) override {}
     void setFillColor(Colour) override {}
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work> double medianSeconds(int repeats, Work work) {
-    std::vector<double> seconds;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        work();
-        seconds.push_back(secondsSince(start));
-    }
-    return median(seconds);
-}
 
 } // namespace
 

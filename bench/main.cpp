@@ -21,6 +21,7 @@
 #include "runPathSum.h"
 #include "sampleCorridors.h"
 #include "startUp.h"
+#include "medians.h"
 #include "steadyClock.h"
 #include "controlNames.h"
 
@@ -46,11 +47,6 @@ double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Settings {

@@ -7,6 +7,7 @@
 #include "lesson/lessonFiles.h"
 #include "startUp.h"
 #include "startup/handOver.h"
+#include "medians.h"
 #include "steadyClock.h"
 #include "window/Window.h"
 
@@ -21,11 +22,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bool waitForFile(const QString& path, double seconds) {
     const Clock::time_point start = Clock::now();
