@@ -6,6 +6,7 @@
 #include "records/markerRecords.h"
 #include "startup/programLanguage.h"
 #include "support/FakeControls.h"
+#include "support/finishedRunControls.h"
 #include "tooltips.h"
 #include "window/Window.h"
 #include "windowTesting.h"
@@ -18,16 +19,6 @@
 namespace {
 
 const QLocale czech(QLocale::Czech, QLocale::Czechia);
-
-FakeControls settings(const QString& kinks, const QString& paths, const QString& frequency,
-                      const QString& ratio) {
-    FakeControls controls;
-    controls.texts[ctl::nPocet] = kinks;
-    controls.texts[ctl::nTrajektorie] = paths;
-    controls.texts[ctl::nKmitocet] = frequency;
-    controls.texts[ctl::nPomer] = ratio;
-    return controls;
-}
 
 // A run drawn without its delays, with the settings chosen as a user would.
 void runWith(Window& window, const char* kinks, const char* light) {
@@ -101,7 +92,7 @@ class MarkerRecordsTest : public QObject {
         QFETCH(QString, frequency);
         QFETCH(QString, ratio);
         QFETCH(QString, described);
-        const auto record = finishedRunRecord(run, settings(kinks, paths, frequency, ratio));
+        const auto record = finishedRunRecord(run, finishedRunControls(kinks, paths, frequency, ratio));
         QVERIFY(record);
         QCOMPARE(describeRun(*record), described);
     }

@@ -9,6 +9,7 @@
 #include "records/runRecording.h"
 #include "runPathSum.h"
 #include "support/FakeControls.h"
+#include "support/finishedRunControls.h"
 
 #include <QLocale>
 #include <QTest>
@@ -19,16 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QLocale czech(QLocale::Czech, QLocale::Czechia);
-
-FakeControls settings(const QString& kinks, const QString& paths, const QString& frequency,
-                      const QString& ratio) {
-    FakeControls controls;
-    controls.texts[ctl::nPocet] = kinks;
-    controls.texts[ctl::nTrajektorie] = paths;
-    controls.texts[ctl::nKmitocet] = frequency;
-    controls.texts[ctl::nPomer] = ratio;
-    return controls;
-}
 
 FinishedRun sample(int number, std::optional<double> ratio, const QString& frequency) {
     return {number, 8, 100, frequency, ratio, 123.456, 2.54};
@@ -50,16 +41,16 @@ class LessonRecordsTest : public QObject {
     void runsAreRecordedAsTheyEnd() {
         LessonState lesson;
         lesson.random.setState(77);
-        const FakeControls blue = settings("8", "100", "1", "2,92154872136471");
+        const FakeControls blue = finishedRunControls("8", "100", "1", "2,92154872136471");
         const LessonEvent first = runAtStart(lesson, blue, 782);
         QCOMPARE(first.run.randomState, std::uint64_t(77));
         QCOMPARE(first.run.canvasWidth, 782.0f);
         QCOMPARE(first.run.settings.kinks, 8);
         recordFinishedRun(lesson, first, blue, {2.92154872136471, 30}, 2500ms);
         recordStoppedRun(lesson, runAtStart(lesson, blue, 782), 1234);
-        const FakeControls typed = settings("8", "100", "2", "nedefinováno");
+        const FakeControls typed = finishedRunControls("8", "100", "2", "nedefinováno");
         recordFinishedRun(lesson, runAtStart(lesson, typed, 782), typed, {std::nullopt, 0}, 1s);
-        const FakeControls red = settings("1", "1", "0,5", "1");
+        const FakeControls red = finishedRunControls("1", "1", "0,5", "1");
         recordFinishedRun(lesson, runAtStart(lesson, red, 782), red, {1.0, 40}, 500ms);
 
         const LessonLog& log = lesson.log;
@@ -89,8 +80,8 @@ class LessonRecordsTest : public QObject {
 
     // A typed frequency draws no global chain: its ratio is undefined and it left no marker.
     void aRunWithoutAMarkerLeavesNoRecord() {
-        QVERIFY(!finishedRunRecord(1, settings("8", "100", "2", "nedefinováno")));
-        QVERIFY(!finishedRunRecord(1, settings("8", "100", "2", "1,5")));
+        QVERIFY(!finishedRunRecord(1, finishedRunControls("8", "100", "2", "nedefinováno")));
+        QVERIFY(!finishedRunRecord(1, finishedRunControls("8", "100", "2", "1,5")));
     }
 
     // The ratio as the tooltip, the table and the step readout show it, and the relative
