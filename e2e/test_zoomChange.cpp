@@ -56,13 +56,14 @@ bool zoomKey(XSession& x, const QString& key) {
 // from its end ("O programu", "Nápověda", the lesson file's three), and its last entries are
 // "Celá obrazovka", then "Přizpůsobit obrazovce" above it.
 bool fitFromTheMenu(XSession& x) {
-    for (const char* key :
-         {"Menu", "Up", "Up", "Up", "Up", "Up", "Up", "Right", "Up", "Up", "Return"}) {
-        if (!x.key(QString::fromLatin1(key)))
+    // Each key but the last shows: the menu opens, the highlight moves, the submenu opens; the
+    // next key waits for it, as the menu takes keys only once it is open.
+    for (const char* key : {"Menu", "Up", "Up", "Up", "Up", "Up", "Up", "Right", "Up", "Up"}) {
+        const QImage before = x.shot();
+        if (!x.key(QString::fromLatin1(key)) || afterChange(x, before, before.rect()).isNull())
             return false;
-        QTest::qWait(150); // the menu's keyboard handling follows the menu's opening
     }
-    return x.followHandOver(handOverTimeoutMs);
+    return x.key(QStringLiteral("Return")) && x.followHandOver(handOverTimeoutMs);
 }
 
 } // namespace
