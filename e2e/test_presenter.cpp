@@ -253,11 +253,17 @@ class PresenterEndToEnd : public QObject {
                  qPrintable(x.error()));
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !popUpOpen(popUp); }),
                  "Esc did not close the pop-up");
-        // The run stays paused: its drawing holds still for a second, and the dialog stays open.
-        QVERIFY2(!whenStill(x, drawing, 1000).isNull(), "the run went on");
-        QVERIFY2(titleSaysPaused(x), "the run went on");
+        // The run stays paused: its drawing beside the dialog holds still for a second (the
+        // dialog's blinking cursor lies over the drawing), and the dialog stays open.
         const auto dialog = shownWindow(x, saveDialogTitle);
         QVERIFY2(dialog, "the save dialog closed");
+        const std::optional<QRect> dialogArea = x.shownArea(*dialog);
+        QVERIFY2(dialogArea, qPrintable(x.error()));
+        QRect besideTheDialog = drawing;
+        besideTheDialog.setRight(dialogArea->left() - x.clientArea().left() - 1);
+        QVERIFY2(besideTheDialog.width() >= 100, "the dialog covers the drawing");
+        QVERIFY2(!whenStill(x, besideTheDialog, 1000).isNull(), "the run went on");
+        QVERIFY2(titleSaysPaused(x), "the run went on");
         const QStringList state = x.programState().value_or(QStringList());
         QVERIFY2(state.value(0) == QLatin1String("busy"), "the run ended");
         if (!typeList) {

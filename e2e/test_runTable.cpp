@@ -37,9 +37,9 @@ bool finishRun(XSession& x, const QRect& column, QColor marker) {
 
 // The program started under locale (LC_ALL), and its first run, of 0 kinks and 1 path in blue
 // light, to its end.
-bool firstLightRunUnder(XSession& x, const QString& locale) {
+bool firstLightRunUnder(XSession& x, const QString& locale, const QStringList& arguments = {}) {
     x.setProgramVariable(QStringLiteral("LC_ALL"), locale);
-    return x.startMaximised() && x.click(op0z.center()) && x.click(op1.center()) &&
+    return x.startMaximised(arguments) && x.click(op0z.center()) && x.click(op1.center()) &&
            finishRun(x, zeroKinksColumn, QColor(0, 0, 255));
 }
 
@@ -196,9 +196,11 @@ class RunTableEndToEnd : public QObject {
         x.keep(table, QStringLiteral("run-table-new-lesson"));
     }
 
+    // The numbers follow the locale whatever the language: Czech texts, English numbers.
     void theCsvFollowsAnEnglishLocale() {
         XSession x;
-        QVERIFY2(firstLightRunUnder(x, QStringLiteral("en_US.UTF-8")),
+        QVERIFY2(firstLightRunUnder(x, QStringLiteral("en_US.UTF-8"),
+                                    {QStringLiteral("--lang"), QStringLiteral("cs")}),
                  qPrintable(QStringLiteral("the run did not end ") + x.error()));
         QVERIFY2(x.key(QStringLiteral("ctrl+t")) && tableWindow(x), "no table window");
         QTemporaryDir folder;
