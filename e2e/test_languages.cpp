@@ -163,8 +163,9 @@ class LanguagesEndToEnd : public QObject {
                 x.keep(x.screenShot(), QStringLiteral("english-") + name);
             // Closed as its close button closes it (the table of runs takes no Esc).
             QVERIFY2(x.closeByWindowManager(), qPrintable(x.error()));
-            QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, title); }),
-                     qPrintable(QStringLiteral("%1 stayed open").arg(title)));
+            QVERIFY2(
+                waitUntil(changeTimeoutMs, [&, title = title] { return !shownWindow(x, title); }),
+                qPrintable(QStringLiteral("%1 stayed open").arg(title)));
         }
 
         // The title while a run is paused: a slow run, paused as it starts.
