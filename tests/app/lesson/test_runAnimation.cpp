@@ -6,6 +6,7 @@
 #include "lesson/runAnimation.h"
 #include "shared/drawnExtent.h"
 #include "window/Window.h"
+#include "fileSizeLimit.h"
 #include "windowTesting.h"
 
 #include <QFile>
@@ -58,19 +59,6 @@ QSet<QRgb> coloursOf(const QImage& image) {
             colours.insert(row[x] & RGB_MASK);
     }
     return colours;
-}
-
-QString underFileSizeLimit(rlim_t bytes, const std::function<QString()>& write) {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit limited = before;
-    limited.rlim_cur = bytes;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const QString reason = write();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
-    return reason;
 }
 
 } // namespace

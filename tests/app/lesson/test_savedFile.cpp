@@ -6,6 +6,7 @@
 #include "lesson/runTable.h"
 #include "records/savedFile.h"
 #include "lesson/windowPicture.h"
+#include "fileSizeLimit.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,21 +26,6 @@ QByteArray fileBytes(const QString& path) {
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// Runs write with the file size limit at bytes: a write that reaches it fails as on a disk with
-// that much room left.
-QString underFileSizeLimit(rlim_t bytes, const std::function<QString()>& write) {
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit limited = before;
-    limited.rlim_cur = bytes;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const QString reason = write();
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
-    return reason;
 }
 
 mode_t fileType(const QString& path) {
