@@ -188,6 +188,64 @@ class AnimationEndToEnd : public QObject {
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("beh.gif")});
     }
+
+    // An animation whose estimate passes the size bound (lowered by a test setting) asks first:
+    // No writes nothing and starts no export, Yes writes it.
+    void anAnimationOverTheSizeBoundAsksFirst() {
+        XSession x;
+        x.setProgramVariable(QStringLiteral("LUMIWEAVE_TEST_ANIMATION_SIZE_BOUND"),
+                             QStringLiteral("2000"));
+        QVERIFY2(x.startMaximised(), qPrintable(x.error()));
+        const QImage seen = runToTheEnd(x);
+        QVERIFY2(!seen.isNull(), "the run did not end");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("velka.gif"));
+        // The warning carries the save dialog's title; it is the small window of the two.
+        const auto warning = [&] {
+            std::optional<QRect> area;
+            waitUntil(changeTimeoutMs, [&] {
+                const auto id = shownWindow(x, fileTitle);
+                return id && (area = x.shownArea(*id)) && area->height() < 250;
+            });
+            return area;
+        };
+        for (const QString& answer : {QStringLiteral("alt+n"), QStringLiteral("alt+y")}) {
+            QVERIFY2(openFromTheMenu(x), "no animation dialog");
+            QVERIFY2(chooseFile(x, path), qPrintable(x.error()));
+            const auto area = warning();
+            QVERIFY2(area, "no warning");
+            const QImage asked = whenStill(x, QRect());
+            x.keep(asked, QStringLiteral("animation-size-warning"));
+            QVERIFY(!QFile::exists(path));
+            if (answer == QStringLiteral("alt+n")) {
+                QVERIFY2(x.key(answer), qPrintable(x.error()));
+                QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, fileTitle); }),
+                         "the warning stayed after No");
+                const QImage after = whenIdle(x);
+                QVERIFY(!after.isNull());
+                QVERIFY2(!shownWindow(x, progressTitle), "an export started after No");
+                QVERIFY(!QFile::exists(path));
+                for (const QRect& drawn : uncovered)
+                    QCOMPARE(differingIn(after, seen, drawn), 0);
+                continue;
+            }
+            // Yes, in English or in Czech ("Ano").
+            bool answered = false;
+            for (const QString& yes : {answer, QStringLiteral("alt+a")}) {
+                QVERIFY2(x.key(yes), qPrintable(x.error()));
+                answered = waitUntil(3000, [&] { return !shownWindow(x, fileTitle); });
+                if (answered)
+                    break;
+            }
+            QVERIFY2(answered, "the warning stayed after Yes");
+            QVERIFY2(waitUntil(runTimeoutMs, [&] { return QFile::exists(path); }),
+                     "no file written after Yes");
+            const std::vector<QImage> frames = framesOf(path);
+            QVERIFY(frames.size() > 10);
+            for (const QRect& drawn : uncovered)
+                QCOMPARE(differingIn(frames.back(), seen, drawn), 0);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(AnimationEndToEnd)

@@ -42,6 +42,12 @@ int testPauseMs() {
     return qEnvironmentVariableIntValue("LUMIWEAVE_TEST_ANIMATION_FRAME_MS");
 }
 
+// A test can lower the size bound, so that a short run passes it.
+double sizeBoundBytes() {
+    const int testBound = qEnvironmentVariableIntValue("LUMIWEAVE_TEST_ANIMATION_SIZE_BOUND");
+    return testBound > 0 ? testBound : animationSizeBoundBytes;
+}
+
 QString speedText(double speed) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -310,14 +316,14 @@ void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
             QWidget& parent = *parentAlive;
             askForFileToSave(parent, request, [&window, &parent, job, bytes](const QString& path) {
                 job->path = path;
-                if (bytes > animationSizeBoundBytes) {
+                if (const double bound = sizeBoundBytes(); bytes > bound) {
                     const auto answer = QMessageBox::warning(
                         &parent,
                         QCoreApplication::translate("AnimationExport", "Uložit běh jako animaci"),
                         QCoreApplication::translate(
                             "AnimationExport",
                             "Animace bude mít asi %1, víc než %2. Přesto ji uložit?")
-                            .arg(megabytesText(bytes), megabytesText(animationSizeBoundBytes)),
+                            .arg(megabytesText(bytes), megabytesText(bound)),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
                     if (answer != QMessageBox::Yes)
                         return;
