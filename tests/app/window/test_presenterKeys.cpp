@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <list>
 #include <map>
 
 namespace {
@@ -50,7 +51,8 @@ QWidget* inFront(Window& window, const QString& name) {
 }
 
 // Keys pressed in whatever window has the focus, one after another from the event loop, while a
-// run blocks it; each step may check what the one before did.
+// run blocks it; each step may check what the one before did. A step still waiting when the
+// script goes is dropped with it.
 class KeyScript {
   public:
     void then(std::function<void()> step) { steps_.push_back(std::move(step)); }
@@ -62,12 +64,13 @@ class KeyScript {
             return;
         auto step = std::move(steps_.front());
         steps_.erase(steps_.begin());
-        QTimer::singleShot(50, [this, step] {
+        QTimer::singleShot(50, &timers_, [this, step] {
             step();
             next();
         });
     }
     std::vector<std::function<void()>> steps_;
+    QObject timers_;
 };
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -174,12 +177,12 @@ class PresenterKeysTest : public QObject {
                         (window.runStepping() ? " stepped" : "");
         };
         // At some of the run's delays, keys; while it is paused, the next keys from the event loop.
-        const auto whilePaused = [](std::vector<std::function<void()>> steps) {
-            auto* script = new KeyScript;
+        std::list<KeyScript> scripts;
+        const auto whilePaused = [&scripts](std::vector<std::function<void()>> steps) {
+            KeyScript& script = scripts.emplace_back();
             for (auto& step : steps)
-                script->then(std::move(step));
-            script->then([script] { QTimer::singleShot(0, [script] { delete script; }); });
-            script->start();
+                script.then(std::move(step));
+            script.start();
         };
         std::map<int, std::function<void()>> atDelay{
             {2,
