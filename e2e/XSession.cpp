@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <csignal>
 
 namespace {
@@ -46,6 +47,12 @@ XSession::~XSession() {
     stop(program_);
     stop(windowManager_);
     stop(server_);
+    // What the program said (a sanitizer's report among it) goes with a failure.
+    if (QTest::currentTestFailed()) {
+        const QString said = programErrors().trimmed();
+        if (!said.isEmpty())
+            qInfo().noquote() << "The program's standard error:\n" + said.right(12000);
+    }
     QFile::remove(errorFile());
     QFile::remove(stateFile());
 }

@@ -70,6 +70,25 @@ std::optional<QRect> tableWindow(XSession& x) {
     return x.shownArea(*id);
 }
 
+// A question over the save dialog (the replacement of a file, the size bound) carries the
+// dialog's title; it is the small window of the two.
+std::optional<QRect> questionOverTheFileDialog(XSession& x) {
+    std::optional<QRect> area;
+    waitUntil(changeTimeoutMs, [&] {
+        const auto id = shownWindow(x, fileTitle);
+        return id && (area = x.shownArea(*id)) && area->height() < 250;
+    });
+    return area;
+}
+
+// Yes to that question, in English or in Czech ("Ano"): it closes.
+bool answerYes(XSession& x) {
+    for (const QString& yes : {QStringLiteral("alt+y"), QStringLiteral("alt+a")})
+        if (x.key(yes) && waitUntil(3000, [&] { return !shownWindow(x, fileTitle); }))
+            return true;
+    return false;
+}
+
 } // namespace
 
 class AnimationEndToEnd : public QObject {
@@ -158,15 +177,10 @@ class AnimationEndToEnd : public QObject {
 
         QVERIFY2(openFromTheMenu(x), "no animation dialog");
         QVERIFY2(chooseFile(x, path), qPrintable(x.error()));
-        // Qt's dialog asks before replacing the file: Yes, in English or in Czech ("Ano").
-        bool replacing = false;
-        for (const QString& yes : {QStringLiteral("alt+y"), QStringLiteral("alt+a")}) {
-            QVERIFY2(x.key(yes), qPrintable(x.error()));
-            replacing = waitUntil(3000, [&] { return bool(shownWindow(x, progressTitle)); });
-            if (replacing)
-                break;
-        }
-        QVERIFY2(replacing, "no progress after the question");
+        // Qt's dialog asks before replacing the file.
+        QVERIFY2(questionOverTheFileDialog(x), "no question before replacing the file");
+        QVERIFY2(answerYes(x), "the question stayed after Yes");
+        QVERIFY2(whenShown(x, progressTitle), "no progress after the question");
         // The progress moves on while the window's event loop runs: the screen changes.
         const QImage first = x.screenShot();
         x.keep(first, QStringLiteral("animation-progress"));
@@ -200,25 +214,16 @@ class AnimationEndToEnd : public QObject {
         QVERIFY2(!seen.isNull(), "the run did not end");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("velka.gif"));
-        // The warning carries the save dialog's title; it is the small window of the two.
-        const auto warning = [&] {
-            std::optional<QRect> area;
-            waitUntil(changeTimeoutMs, [&] {
-                const auto id = shownWindow(x, fileTitle);
-                return id && (area = x.shownArea(*id)) && area->height() < 250;
-            });
-            return area;
-        };
-        for (const QString& answer : {QStringLiteral("alt+n"), QStringLiteral("alt+y")}) {
+        for (const bool yes : {false, true}) {
             QVERIFY2(openFromTheMenu(x), "no animation dialog");
             QVERIFY2(chooseFile(x, path), qPrintable(x.error()));
-            const auto area = warning();
-            QVERIFY2(area, "no warning");
+            QVERIFY2(questionOverTheFileDialog(x), "no warning");
             const QImage asked = whenStill(x, QRect());
             x.keep(asked, QStringLiteral("animation-size-warning"));
             QVERIFY(!QFile::exists(path));
-            if (answer == QStringLiteral("alt+n")) {
-                QVERIFY2(x.key(answer), qPrintable(x.error()));
+            if (!yes) {
+                // No: "&No" in English, "&Ne" in Czech.
+                QVERIFY2(x.key(QStringLiteral("alt+n")), qPrintable(x.error()));
                 QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, fileTitle); }),
                          "the warning stayed after No");
                 const QImage after = whenIdle(x);
@@ -229,15 +234,7 @@ class AnimationEndToEnd : public QObject {
                     QCOMPARE(differingIn(after, seen, drawn), 0);
                 continue;
             }
-            // Yes, in English or in Czech ("Ano").
-            bool answered = false;
-            for (const QString& yes : {answer, QStringLiteral("alt+a")}) {
-                QVERIFY2(x.key(yes), qPrintable(x.error()));
-                answered = waitUntil(3000, [&] { return !shownWindow(x, fileTitle); });
-                if (answered)
-                    break;
-            }
-            QVERIFY2(answered, "the warning stayed after Yes");
+            QVERIFY2(answerYes(x), "the warning stayed after Yes");
             QVERIFY2(waitUntil(runTimeoutMs, [&] { return QFile::exists(path); }),
                      "no file written after Yes");
             const std::vector<QImage> frames = framesOf(path);
