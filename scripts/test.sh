@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test, also under the sanitizers and the fuzzer,
-# and the unit and widget tests of a build with clang; ends with ctest's summary of the main build.
+# Installs what is missing, builds, and runs every test: the main build's, then again in a tree
+# built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, and a fuzzer's session;
+# ends with ctest's summary of the main build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
-sanitized=0
-bash scripts/sanitize-and-fuzz.sh || sanitized=$?
-# The whole tree once more with clang, warnings as in the main build, as a check that nothing
-# depends on GCC. The end-to-end tests and the soak drive the same code as in the main build and
-# are left to it.
-clang=0
-(cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ &&
-    cmake --build build-clang -j"$(nproc)" &&
-    cd build-clang && ctest --output-on-failure -j"$(nproc)" --label-exclude 'e2e|soak') || clang=$?
-cd build
-ctest --output-on-failure -j"$(nproc)"
-((sanitized == 0)) || exit "$sanitized"
-exit "$clang"
+# The main build's tests run at the normal priority beside the checking trees, which build and
+# test at the lowest: the end-to-end tests mostly wait for the X server and the program, and get a
+# core at once when they need one. Their output follows the checks'.
+log="$PWD/build/ctest-main.log"
+(cd build && ctest --output-on-failure -j"$(nproc)" >"$log" 2>&1) &
+mainTests=$!
+checked=0
+nice -n 19 bash scripts/sanitize-and-fuzz.sh || checked=$?
+tested=0
+wait "$mainTests" || tested=$?
+cat "$log"
+((checked == 0)) || exit "$checked"
+exit "$tested"
