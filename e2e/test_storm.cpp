@@ -404,7 +404,9 @@ bool playAtTheIdleWindow(XSession& x, const Storm& storm) {
             return false;
         });
     }
-    return x.xdotoolExactly(onScreen(x, storm.words.mid(from)));
+    // A storm may end with the key that opens a window: nothing is left to play.
+    const QStringList rest = storm.words.mid(from);
+    return rest.isEmpty() || x.xdotoolExactly(onScreen(x, rest));
 }
 
 // The same run, then the storm at the idle window; what was seen before the storm goes to
