@@ -89,6 +89,18 @@
         <source>Animace bude mít asi %1, víc než %2. Přesto ji uložit?</source>
         <translation>The animation will be about %1, more than %2. Save it anyway?</translation>
     </message>
+    <message>
+        <source>cervene</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>modre</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>lumiweave-%1-%2-zlomu-%3-tras-%4-zpomaleni-%5-rychlost-%6.gif</source>
+        <translation>lumiweave-%1-%2-kinks-%3-paths-%4-slowdown-%5-speed-%6.gif</translation>
+    </message>
 </context>
 <context>
     <name>FrequencyCheck</name>

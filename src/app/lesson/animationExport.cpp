@@ -76,19 +76,6 @@ QString megabytesText(double bytes) {
         .arg(locale.toString(bytes / 1e6, 'f', 1));
 }
 
-// "lumiweave-2026-12-18-111500-8-zlomu-100-tras-modre-zpomaleni-1-rychlost-0,25.gif"
-QString suggestedName(const RecordedSettings& settings, double speed, const QDateTime& now) {
-    QLocale locale;
-    const QString light = settings.red ? QStringLiteral("cervene") : QStringLiteral("modre");
-    return QStringLiteral("lumiweave-%1-%2-zlomu-%3-tras-%4-zpomaleni-%5-rychlost-%6.gif")
-        .arg(now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")))
-        .arg(settings.kinks)
-        .arg(settings.paths)
-        .arg(light)
-        .arg(settings.slowdown)
-        .arg(locale.toString(speed, 'g', 3));
-}
-
 QString suggestedPath(const QString& name) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -268,6 +255,21 @@ void startExport(LessonWindow& window, QWidget& parent, std::shared_ptr<ExportJo
 
 } // namespace
 
+// "lumiweave-2026-12-18-111500-8-zlomu-100-tras-modre-zpomaleni-1-rychlost-0,25.gif"
+QString animationFileName(const RecordedSettings& settings, double speed, const QDateTime& now) {
+    QLocale locale;
+    const QString light = settings.red ? QCoreApplication::translate("AnimationExport", "cervene")
+                                       : QCoreApplication::translate("AnimationExport", "modre");
+    return QCoreApplication::translate(
+               "AnimationExport", "lumiweave-%1-%2-zlomu-%3-tras-%4-zpomaleni-%5-rychlost-%6.gif")
+        .arg(now.toString(QStringLiteral("yyyy-MM-dd-HHmmss")))
+        .arg(settings.kinks)
+        .arg(settings.paths)
+        .arg(light)
+        .arg(settings.slowdown)
+        .arg(locale.toString(speed, 'g', 3));
+}
+
 bool hasFinishedRun(const LessonWindow& window) {
     return lastFinishedRunEvent(window.lessonRecord()) >= 0;
 }
@@ -311,7 +313,8 @@ void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
                 QStringLiteral("animationFileDialog"),
                 QCoreApplication::translate("AnimationExport", "Animace GIF (*.gif)"),
                 QStringLiteral("gif"),
-                suggestedPath(suggestedName(run.settings, speed, QDateTime::currentDateTime()))};
+                suggestedPath(
+                    animationFileName(run.settings, speed, QDateTime::currentDateTime()))};
             LessonWindow& window = *lessonWindow;
             QWidget& parent = *parentAlive;
             askForFileToSave(parent, request, [&window, &parent, job, bytes](const QString& path) {

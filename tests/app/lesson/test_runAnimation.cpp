@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controlNames.h"
+#include "fileSizeLimit.h"
+#include "lesson/animationExport.h"
 #include "lesson/changedRect.h"
 #include "lesson/gifPalette.h"
 #include "lesson/runAnimation.h"
+#include "records/lessonRecord.h"
 #include "shared/drawnExtent.h"
+#include "startup/programLanguage.h"
 #include "window/Window.h"
-#include "fileSizeLimit.h"
 #include "windowTesting.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -235,6 +240,47 @@ class RunAnimationTest : public QObject {
                                      return cancelAt > 0 ? calls < cancelAt : calls <= planned;
                                  }));
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+    // The suggested name speaks the program's language; its speed follows the locale's numbers.
+    void theSuggestedNameSpeaksTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Czech, blue")
+            << QStringLiteral("cs") << false
+            << QStringLiteral("lumiweave-2026-12-18-111500-8-zlomu-100-tras-modre-zpomaleni-1-"
+                              "rychlost-0,25.gif");
+        QTest::newRow("Czech, red")
+            << QStringLiteral("cs") << true
+            << QStringLiteral("lumiweave-2026-12-18-111500-8-zlomu-100-tras-cervene-zpomaleni-1-"
+                              "rychlost-0,25.gif");
+        QTest::newRow("English, blue")
+            << QStringLiteral("en") << false
+            << QStringLiteral(
+                   "lumiweave-2026-12-18-111500-8-kinks-100-paths-blue-slowdown-1-speed-0,25.gif");
+        QTest::newRow("English, red")
+            << QStringLiteral("en") << true
+            << QStringLiteral(
+                   "lumiweave-2026-12-18-111500-8-kinks-100-paths-red-slowdown-1-speed-0,25.gif");
+    }
+    void theSuggestedNameSpeaksTheProgramsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(bool, red);
+        QFETCH(QString, expected);
+        QVERIFY(loadProgramCatalogue(*qApp, language));
+        const auto unload = qScopeGuard([] {
+            for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        });
+        RecordedSettings settings;
+        settings.red = red;
+        const QDateTime when(QDate(2026, 12, 18), QTime(11, 15, 0));
+        const QString point = QLocale().decimalPoint();
+        expected.replace(QStringLiteral("0,25"),
+                         QStringLiteral("0") + point + QStringLiteral("25"));
+        QCOMPARE(animationFileName(settings, 0.25, when), expected);
     }
 };
 
