@@ -68,6 +68,8 @@ void RasterCanvas::preparePen(std::optional<Colour> colour) {
 }
 
 void RasterCanvas::drawLine(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    if (drawingHeld_)
+        return;
     const double scale = pixelsPerUnit();
     const QPointF from(x1 * scale, y1 * scale);
     const QPointF to(x2 * scale, y2 * scale);
@@ -114,6 +116,8 @@ bool RasterCanvas::fillStraightLine(QPointF from, QPointF to, std::optional<Colo
 }
 
 void RasterCanvas::drawCircle(float x, float y, float radius, std::optional<Colour> colour) {
+    if (drawingHeld_)
+        return;
     const double scale = pixelsPerUnit();
     const QPointF centre(x * scale, y * scale);
     // QPainter draws a negative radius as its size; the painted bounds must agree.

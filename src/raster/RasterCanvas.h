@@ -48,6 +48,9 @@ class RasterCanvas final : public Canvas {
     QColor backgroundColour() const;
     // Loses everything drawn: the background, then what lies beneath the drawing (if given).
     void wipe(const std::function<void(QPainter&)>& beneath = {});
+    // While held, lines and circles leave no pixel and no painted tile; the unit, pen and fill
+    // still change as set. For drawing that would be wiped before anyone sees it.
+    void holdDrawing(bool held) { drawingHeld_ = held; }
 
     // The image in device pixels; its devicePixelRatio maps them to the program's pixels.
     const QImage& image() const { return image_; }
@@ -84,4 +87,5 @@ class RasterCanvas final : public Canvas {
     // or wiping the image marks tiles too, without a primitive to tell of.
     bool toldSinceTaken_ = false;
     int untold_ = 0;
+    bool drawingHeld_ = false;
 };

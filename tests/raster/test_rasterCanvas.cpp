@@ -199,6 +199,32 @@ class RasterCanvasTest : public QObject {
         QCOMPARE(pixelAt(canvas, 20, 5), opaque(blue));
     }
 
+    void heldDrawingLeavesNoPixelNorTileButTheSettingsChange() {
+        RasterCanvas canvas(QSize(40, 40), unpainted);
+        int told = 0;
+        canvas.setPaintedListener([&told] { ++told; });
+        canvas.takePainted();
+        canvas.holdDrawing(true);
+        canvas.setUnit(Unit::Pixel);
+        canvas.setPenWidth(3);
+        canvas.setFillStyle(FillStyle::Solid);
+        canvas.setFillColor(green);
+        canvas.drawLine(5, 5, 30, 5, red);
+        canvas.drawCircle(20, 20, 5, blue);
+        QVERIFY(paintedPixels(canvas).isEmpty());
+        QVERIFY(canvas.takePainted().isEmpty());
+        QCOMPARE(told, 0);
+        // Released, the canvas draws with what was set while held: pixels, a width-3 pen, a
+        // green fill.
+        canvas.holdDrawing(false);
+        canvas.drawCircle(20, 20, 5, blue);
+        QCOMPARE(pixelAt(canvas, 20, 20), opaque(green));
+        canvas.drawLine(5, 5, 30, 5, red);
+        QCOMPARE(pixelAt(canvas, 15, 6), opaque(red));
+        QCOMPARE(told, 1);
+        QVERIFY(!canvas.takePainted().isEmpty());
+    }
+
     void thePaintedRegionHoldsEveryPixelAPrimitiveChanges_data() {
         QTest::addColumn<int>("penWidth");
         QTest::addColumn<QLineF>("line");

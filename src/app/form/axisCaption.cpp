@@ -2,6 +2,8 @@
 
 #include "axisCaption.h"
 
+#include "startup/classicLook.h"
+
 #include <QFont>
 #include <QPainter>
 #include <cmath>
@@ -17,7 +19,7 @@ constexpr int baseline = 11;
 constexpr int subscriptDrop = 2;
 
 QFont captionFont(int pixels) {
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font(classicFamily(QStringLiteral("Times New Roman")));
     font.setPixelSize(pixels);
     // Crisp glyphs: every pixel is either ink or background.
     font.setStyleStrategy(QFont::NoAntialias);

@@ -8,6 +8,7 @@
 #include "colours.h"
 #include "controlNames.h"
 #include "form/axisCaption.h"
+#include "startup/classicLook.h"
 #include "systemColours.h"
 
 #include <QApplication>
@@ -163,7 +164,7 @@ const ControlDesign optionDesigns[] = {
 // clang-format on
 
 QFont fontOf(const FontChoice& design) {
-    QFont font(QString::fromUtf8(design.family));
+    QFont font(classicFamily(QString::fromUtf8(design.family)));
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     return font;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -25,7 +27,23 @@ QPalette classicPalette() {
     return palette;
 }
 
+// The family each of the window's faces is drawn with, found when the look is applied.
+QHash<QString, QString> familyOfFace;
+
+// The face where it is installed, else the first of its substitutes that is, else the face
+// itself, for Qt to fall back from.
+QString installedFamily(const QString& face, const QStringList& installed) {
+    for (const QString& family : QStringList(face) + QFont::substitutes(face))
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return face;
+}
+
 } // namespace
+
+QString classicFamily(const QString& face) {
+    return familyOfFace.value(face, face);
+}
 
 void applyClassicLook() {
     // Free systems carry the Liberation fonts, drawn to the same metrics as these faces.
@@ -36,10 +54,14 @@ void applyClassicLook() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : {QStringLiteral("Times New Roman"), QStringLiteral("Arial"),
+                                QStringLiteral("MS Sans Serif")})
+        familyOfFace.insert(face, installedFamily(face, installed));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
     QApplication::setPalette(classicPalette());
-    QFont uiFont(QStringLiteral("MS Sans Serif"));
+    QFont uiFont(classicFamily(QStringLiteral("MS Sans Serif")));
     uiFont.setPointSizeF(8);
     QApplication::setFont(uiFont);
 }

@@ -106,9 +106,12 @@ Window::Window()
     view_->setStepOverlay(&stepOverlay_);
 
     connectHandlers();
+    // The loading clicks the options as a person would, and the canvas takes the pen and fill
+    // that "Blue" sets; its preview wave would be wiped unseen (below), so it is not drawn.
+    canvas_.holdDrawing(true);
     loadSettings(controls_);
-    // What the loading drew is never seen: the window opens with an empty canvas, and the lesson's
-    // record starts from it.
+    canvas_.holdDrawing(false);
+    // The window opens with an empty canvas, and the lesson's record starts from it.
     wipeToPrompt();
     lesson_.record = {startFillFor(controls_.isSelected(ctl::opCerveny)), {}};
     findChild<QWidget*>(ctl::cmdStart)->setFocus();
