@@ -6,11 +6,11 @@
 // (the drawing, the dispersion chart, the controls) in screenshots.
 //
 // The test command plays a few fixed storms, each kept because it once found a fault, and a few
-// seeds; `e2e_storm --seeds 200 [--first-seed 1]` plays more. A failing row prints its storm as a
-// script to play again by hand. A row fails too when an xdotool step fails or complains, when the
-// run ended before the storm did (the storm was then not held), and when the storm changed
-// nothing that the state or the screen shows (both plays would then agree whatever the program
-// did with it).
+// seeds; `e2e_storm --seeds 200 [--first-seed 1] [--screen 1280x800]` plays more. A failing row
+// prints its storm as a script to play again by hand. A row fails too when an xdotool step fails or
+// complains, when the run ended before the storm did (the storm was then not held), and when the
+// storm changed nothing that the state or the screen shows (both plays would then agree whatever
+// the program did with it).
 //
 // What a storm leaves out, and why: Start and Konec (a run started by the storm, or the end of
 // the program, would leave nothing to compare), Esc and P while the run draws (they stop and
@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr QSize screenSize(1920, 1080);
+// The screen the storms are played on; --screen WxH plays them on another.
+QSize screenSize(1920, 1080);
 // How long a play may take to settle: a run of some ten seconds and the input held during it.
 constexpr int settleTimeoutMs = 60000;
 // How long a row may wait for its four settled states in all; a row that runs out of this time
@@ -528,10 +529,16 @@ class StormEndToEnd : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    // --seeds N and --first-seed S are the storm's own; the rest goes to Qt Test.
+    // --seeds N, --first-seed S and --screen WxH are the storm's own; the rest goes to Qt Test.
     QStringList rest;
     for (int i = 0; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--screen") && i + 1 < argc) {
+            const QStringList wh = QString::fromLocal8Bit(argv[++i]).split('x');
+            if (wh.size() == 2)
+                screenSize = QSize(wh[0].toInt(), wh[1].toInt());
+            continue;
+        }
         if ((arg == QLatin1String("--seeds") || arg == QLatin1String("--first-seed")) &&
             i + 1 < argc) {
             (arg == QLatin1String("--seeds") ? seedCount : firstSeed) = std::atoi(argv[++i]);
