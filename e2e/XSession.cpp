@@ -138,6 +138,8 @@ void XSession::stop(std::unique_ptr<QProcess>& process) {
     if (!process)
         return;
     if (process->state() != QProcess::NotRunning) {
+        // A stopped window manager would not end on the request.
+        ::kill(pid_t(process->processId()), SIGCONT);
         process->terminate();
         if (!process->waitForFinished(3000)) {
             process->kill();
@@ -392,6 +394,14 @@ bool XSession::click(QPoint clientPoint) {
 bool XSession::key(const QString& keyName) {
     if (!run(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName}))
         return fail(QStringLiteral("xdotool could not type %1").arg(keyName));
+    return true;
+}
+
+bool XSession::pauseWindowManager(bool paused) {
+    if (!windowManager_ || windowManager_->state() != QProcess::Running)
+        return fail(QStringLiteral("no window manager runs"));
+    if (::kill(pid_t(windowManager_->processId()), paused ? SIGSTOP : SIGCONT) != 0)
+        return fail(QStringLiteral("the window manager could not be stopped or continued"));
     return true;
 }
 

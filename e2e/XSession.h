@@ -93,6 +93,9 @@ class XSession {
     // Starts another program on the session's display; it ends with the session.
     bool startHelper(const QString& program, const QStringList& arguments);
 
+    // Stops the window manager, or lets it go on: a window manager slow to map and focus the
+    // windows the program opens, as on a loaded machine.
+    bool pauseWindowManager(bool paused);
     // Asks the window manager to close the focused window, as its close button does.
     bool closeByWindowManager();
     // The program's exit code once it has ended, if it ends within timeoutMs.

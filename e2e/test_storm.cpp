@@ -6,11 +6,11 @@
 // (the drawing, the dispersion chart, the controls) in screenshots.
 //
 // The test command plays a few fixed storms, each kept because it once found a fault, and a few
-// seeds; `e2e_storm --seeds 200 [--first-seed 1]` plays more. A failing row prints its storm as a
-// script to play again by hand. A row fails too when an xdotool step fails or complains, when the
-// run ended before the storm did (the storm was then not held), and when the storm changed
-// nothing that the state or the screen shows (both plays would then agree whatever the program
-// did with it).
+// seeds; `e2e_storm --seeds 200 [--first-seed 1] [--screen 1280x800]` plays more. A failing row
+// prints its storm as a script to play again by hand. A row fails too when an xdotool step fails or
+// complains, when the run ended before the storm did (the storm was then not held), and when the
+// storm changed nothing that the state or the screen shows (both plays would then agree whatever
+// the program did with it).
 //
 // What a storm leaves out, and why: Start and Konec (a run started by the storm, or the end of
 // the program, would leave nothing to compare), Esc and P while the run draws (they stop and
@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr QSize screenSize(1920, 1080);
+// The screen the storms are played on; --screen WxH plays them on another.
+QSize screenSize(1920, 1080);
 // How long a play may take to settle: a run of some ten seconds and the input held during it.
 constexpr int settleTimeoutMs = 60000;
 // How long a row may wait for its four settled states in all; a row that runs out of this time
@@ -45,7 +46,7 @@ QDeadlineTimer rowDeadline;
 // the suite's timeout (e2e/CMakeLists.txt): its rows, each within its deadline, and the start-up
 // of the test program fit inside it.
 constexpr int testedSeedCount = 3;
-constexpr int fixedStormCount = 2;
+constexpr int fixedStormCount = 3;
 constexpr int ctestTimeoutMs = STORM_CTEST_TIMEOUT_S * 1000;
 constexpr int startUpMarginMs = 30000;
 static_assert(rowTimeoutMs * testedSeedCount + startUpMarginMs <= ctestTimeoutMs);
@@ -73,6 +74,10 @@ struct Storm {
     QStringList words;
     QStringList steps;        // one line a step, for the report
     QList<qsizetype> opening; // the ends, in words, of the steps that open a window
+    QSize screen = screenSize;
+    // When the storm's first window opens, the window manager maps and focuses it this much
+    // later, as on a loaded machine.
+    int windowManagerLagMs = 0;
 };
 
 class Dice {
@@ -236,7 +241,14 @@ QList<Storm> fixedStorms() {
     addStep(twice, drag({482, 32}, {485, 32}, {497, 32}));
     addStep(twice, {"mousemove", at(QPoint(455, 32)), "mousedown", "1", "sleep", "0.4", "mouseup",
                     "1", "sleep", "0.2"});
-    return {wheel, twice};
+    // The same on a projector's screen, where the help covers the slowdown and the options, and
+    // the window manager slow to map and focus the help: held input waited a fixed 1.5 s for
+    // the focus, then sent Ctrl+S to the window beneath, which opened the save dialog.
+    Storm slowHelp = twice;
+    slowHelp.name = QStringLiteral("help twice, the window manager slow, on 1280 x 800");
+    slowHelp.screen = QSize(1280, 800);
+    slowHelp.windowManagerLagMs = 2500;
+    return {wheel, twice, slowHelp};
 }
 
 QStringList onScreen(XSession& x, const QStringList& words) {
@@ -333,13 +345,36 @@ Seen settledState(XSession& x) {
     return seen;
 }
 
-bool launch(XSession& x, const QString& home) {
+bool launch(XSession& x, const QString& home, QSize screen) {
     x.setProgramVariable(QStringLiteral("HOME"), home);
-    return x.startMaximised({}, screenSize) &&
+    return x.startMaximised({}, screen) &&
            x.xdotoolExactly(
                onScreen(x, {"mousemove", at(thumbAtStart), "mousedown", "1", "sleep", "0.1",
                             "mousemove", at(thumbAtStart + QPoint(thumbDrag, 0)), "sleep", "0.1",
                             "mouseup", "1", "sleep", "0.3"}));
+}
+
+// The object names of the program's open windows.
+QStringList windowsIn(const QStringList& state) {
+    QStringList windows;
+    for (const QString& line : state)
+        if (line.startsWith(QLatin1String("window ")))
+            windows << line.section(' ', 2, 2);
+    return windows;
+}
+
+// With the window manager stopped: once the program shows a window that was not open before,
+// the window manager goes on after the storm's lag, and maps and focuses it then.
+bool lagWindowManager(XSession& x, const Storm& storm, const QStringList& before) {
+    const bool shown = waitUntil(settleTimeoutMs, [&] {
+        for (const QString& window : windowsIn(x.programState().value_or(QStringList{})))
+            if (!before.contains(window))
+                return true;
+        return false;
+    });
+    // The lag itself, not a wait for a result: the window manager does nothing meanwhile.
+    QTest::qWait(storm.windowManagerLagMs);
+    return x.pauseWindowManager(false) && shown;
 }
 
 const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.4",
@@ -349,8 +384,9 @@ const QStringList closing{"sleep", "0.3",    "key",       "Escape", "sleep", "0.
 // The storm played while the first run draws.
 Seen playDuringARun(const Storm& storm, const QString& folder) {
     XSession x;
-    if (!launch(x, folder))
+    if (!launch(x, folder, storm.screen))
         return failed(x);
+    const QStringList windowsBefore = windowsIn(x.programState().value_or(QStringList{}));
     if (!x.xdotoolExactly(
             onScreen(x, QStringList{"mousemove", at(startButton), "click", "1", "sleep", "0.3"} +
                             storm.words)))
@@ -359,6 +395,10 @@ Seen playDuringARun(const Storm& storm, const QString& folder) {
     const auto state = x.programState();
     if (!state || state->value(0) != "busy")
         return {{}, {}, {}, QStringLiteral("the run ended before the storm did")};
+    // The held input opens its windows after the run.
+    if (storm.windowManagerLagMs > 0 &&
+        !(x.pauseWindowManager(true) && lagWindowManager(x, storm, windowsBefore)))
+        return {{}, {}, {}, x.error().isEmpty() ? QStringLiteral("no window opened") : x.error()};
     const Seen done = settledState(x);
     if (!done.error.isEmpty())
         return done;
@@ -376,14 +416,7 @@ constexpr int openingTimeoutMs = 5000;
 // at once, a click could reach the window beneath before a slow program has opened the dialog
 // that would block it.
 bool playAtTheIdleWindow(XSession& x, const Storm& storm) {
-    // The object names of the open windows, and whether one of them has the focus.
-    const auto windowsIn = [](const QStringList& state) {
-        QStringList windows;
-        for (const QString& line : state)
-            if (line.startsWith(QLatin1String("window ")))
-                windows << line.section(' ', 2, 2);
-        return windows;
-    };
+    // Whether a window has the focus.
     const auto focusIn = [](const QStringList& state, const QString& window) {
         for (const QString& line : state)
             if (line.startsWith(QLatin1String("focus ")) && line.endsWith(" in " + window))
@@ -393,7 +426,12 @@ bool playAtTheIdleWindow(XSession& x, const Storm& storm) {
     qsizetype from = 0;
     for (const qsizetype end : storm.opening) {
         const QStringList before = windowsIn(x.programState().value_or(QStringList{}));
+        const bool lags = storm.windowManagerLagMs > 0 && from == 0;
+        if (lags && !x.pauseWindowManager(true))
+            return false;
         if (!x.xdotoolExactly(onScreen(x, storm.words.mid(from, end - from))))
+            return false;
+        if (lags && !lagWindowManager(x, storm, before))
             return false;
         from = end;
         waitUntil(openingTimeoutMs, [&] {
@@ -414,7 +452,7 @@ bool playAtTheIdleWindow(XSession& x, const Storm& storm) {
 Seen playAfterTheRun(const Storm& storm, const QString& folder, Seen* beforeTheStorm,
                      Seen* stormed) {
     XSession x;
-    if (!launch(x, folder))
+    if (!launch(x, folder, storm.screen))
         return failed(x);
     if (!x.xdotoolExactly(
             onScreen(x, {"mousemove", at(startButton), "click", "1", "sleep", "0.3"})))
@@ -528,10 +566,16 @@ class StormEndToEnd : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    // --seeds N and --first-seed S are the storm's own; the rest goes to Qt Test.
+    // --seeds N, --first-seed S and --screen WxH are the storm's own; the rest goes to Qt Test.
     QStringList rest;
     for (int i = 0; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--screen") && i + 1 < argc) {
+            const QStringList wh = QString::fromLocal8Bit(argv[++i]).split('x');
+            if (wh.size() == 2)
+                screenSize = QSize(wh[0].toInt(), wh[1].toInt());
+            continue;
+        }
         if ((arg == QLatin1String("--seeds") || arg == QLatin1String("--first-seed")) &&
             i + 1 < argc) {
             (arg == QLatin1String("--seeds") ? seedCount : firstSeed) = std::atoi(argv[++i]);

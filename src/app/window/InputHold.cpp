@@ -111,8 +111,10 @@ void serveFor(qint64 ms) {
 }
 
 // How long a window opened or closed by applied input may take the window system to give the
-// focus to the window that gets it; a user waits for it before typing on.
-constexpr qint64 focusSettleMs = 1500;
+// focus to the window that gets it; a user waits until the window is seen before going on. A
+// loaded machine's window manager may map and focus a new window seconds late: input applied
+// before then reached the window beneath it, where the user's next input would meet the new one.
+constexpr qint64 focusSettleMs = 5000;
 // A held button's time beyond this is not kept: nothing in the window counts longer.
 constexpr unsigned long longestKeptGapMs = 5000;
 
