@@ -6,8 +6,8 @@
 // Raster only: runs offscreen.
 
 #include "lesson/runAnimation.h"
-#include "records/playRecord.h"
 #include "medians.h"
+#include "records/playRecord.h"
 #include "steadyClock.h"
 #include "window/Window.h"
 

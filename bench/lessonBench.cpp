@@ -3,13 +3,13 @@
 // runs again in full (lesson_rebuild_over_raster, with the split between computing and drawing),
 // and saving a 1,000-run lesson (lesson_save_ms_1000). Raster only: runs offscreen.
 
-#include "records/savedFile.h"
-#include "records/lessonFile.h"
-#include "records/playRecord.h"
-#include "window/Window.h"
 #include "controlNames.h"
 #include "medians.h"
+#include "records/lessonFile.h"
+#include "records/playRecord.h"
+#include "records/savedFile.h"
 #include "steadyClock.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -79,8 +79,7 @@ int main(int argc, char* argv[]) {
     const double writing = medianSeconds(9, [&] { saveFile(bytes, path); });
     std::printf("1,000 runs: %lld bytes; copied for the writer %.3f ms (the window's thread), "
                 "encoded %.2f ms and written %.2f ms (the writer's thread)\n",
-                static_cast<long long>(bytes.size()), copying * 1e3, encoding * 1e3,
-                writing * 1e3);
+                static_cast<long long>(bytes.size()), copying * 1e3, encoding * 1e3, writing * 1e3);
 
     std::printf("summary: lesson_rebuild_over_raster=%.3f rebuild_compute_s=%.3f "
                 "rebuild_draw_s=%.3f lesson_save_ms_1000=%.2f lesson_save_window_ms_1000=%.3f\n",

@@ -11,19 +11,19 @@
 // a run executes (valgrind --tool=callgrind --toggle-collect='runPathSum*'), which the machine's
 // load does not change; BENCHMARKS.md has the command. With --start-up PROGRAM it measures only
 // the start-up of that build of the program (build/src/lumiweave or an older copy), 40 starts each.
-#include "TimedCanvas.h"
-#include "window/Window.h"
-#include "window/WindowControls.h"
-#include "startup/classicLook.h"
-#include "startup/startApplication.h"
 #include "RasterCanvas.h"
+#include "TimedCanvas.h"
 #include "busyWork.h"
+#include "controlNames.h"
+#include "medians.h"
 #include "runPathSum.h"
 #include "sampleCorridors.h"
 #include "startUp.h"
-#include "medians.h"
+#include "startup/classicLook.h"
+#include "startup/startApplication.h"
 #include "steadyClock.h"
-#include "controlNames.h"
+#include "window/Window.h"
+#include "window/WindowControls.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 // it one); the screen's top-left corner must show nothing else.
 
 #include "lesson/lessonFiles.h"
+#include "medians.h"
 #include "startUp.h"
 #include "startup/handOver.h"
-#include "medians.h"
 #include "steadyClock.h"
 #include "window/Window.h"
 

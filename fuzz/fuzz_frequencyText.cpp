@@ -4,8 +4,8 @@
 // with no kinks and one path per corridor is made with it. A finding is a crash, a sanitizer
 // report, or a broken promise checked below. The typed texts the tests know are in
 // tests/run/test_typedFrequency.cpp.
-#include "runPromises.h"
 #include "numberText.h"
+#include "runPromises.h"
 
 #include <QLocale>
 #include <cmath>

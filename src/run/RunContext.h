@@ -2,10 +2,10 @@
 
 #pragma once
 
-#include "RandomSource.h"
-#include "RunObserver.h"
 #include "Canvas.h"
 #include "Controls.h"
+#include "RandomSource.h"
+#include "RunObserver.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "frequency.h"
 #include "Controls.h"
+#include "frequency.h"
 
 #include <QString>
 #include <functional>

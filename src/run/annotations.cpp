@@ -2,11 +2,11 @@
 
 #include "annotations.h"
 
+#include "colours.h"
+#include "controlNames.h"
 #include "dispersion.h"
 #include "sceneGeometry.h"
 #include "wave.h"
-#include "colours.h"
-#include "controlNames.h"
 
 namespace {
 

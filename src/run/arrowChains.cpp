@@ -2,8 +2,8 @@
 
 #include "arrowChains.h"
 
-#include "sceneGeometry.h"
 #include "colours.h"
+#include "sceneGeometry.h"
 
 #include <cmath>
 

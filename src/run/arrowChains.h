@@ -2,9 +2,9 @@
 
 #pragma once
 
+#include "Canvas.h"
 #include "RunSettings.h"
 #include "RunState.h"
-#include "Canvas.h"
 
 // Every path adds a phase arrow to its corridor's short chain (20 px in all) and to the run's
 // global chain (330.4 px in all), head to tail.

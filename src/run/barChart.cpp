@@ -2,10 +2,10 @@
 
 #include "barChart.h"
 
-#include "sceneGeometry.h"
 #include "colours.h"
 #include "controlNames.h"
 #include "numberText.h"
+#include "sceneGeometry.h"
 
 void drawChartAxes(Canvas& canvas) {
     const auto x = static_cast<float>(scene::sourceX);

@@ -2,8 +2,8 @@
 
 #include "chainOrigin.h"
 
-#include "sceneGeometry.h"
 #include "numberText.h"
+#include "sceneGeometry.h"
 
 #include <array>
 

@@ -2,9 +2,9 @@
 
 #include "dispersion.h"
 
-#include "sceneGeometry.h"
 #include "colours.h"
 #include "numberText.h"
+#include "sceneGeometry.h"
 
 #include <cmath>
 

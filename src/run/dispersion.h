@@ -2,9 +2,9 @@
 
 #pragma once
 
+#include "Canvas.h"
 #include "RunSettings.h"
 #include "RunState.h"
-#include "Canvas.h"
 
 #include <QString>
 #include <optional>

@@ -7,10 +7,10 @@
 #include "annotations.h"
 #include "arrowChains.h"
 #include "chainOrigin.h"
+#include "controlNames.h"
 #include "dispersion.h"
 #include "sampleCorridors.h"
 #include "scene.h"
-#include "controlNames.h"
 
 #include <cmath>
 

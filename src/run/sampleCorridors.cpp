@@ -4,9 +4,9 @@
 
 #include "arrowChains.h"
 #include "barChart.h"
+#include "colours.h"
 #include "dispersion.h"
 #include "sceneGeometry.h"
-#include "colours.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RunHarness.h"
-#include "drawnRun.h"
 #include "annotations.h"
 #include "colours.h"
+#include "drawnRun.h"
 
 #include <QLocale>
 #include <QTest>

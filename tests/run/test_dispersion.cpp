@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RunHarness.h"
-#include "drawnRun.h"
-#include "pixels.h"
 #include "RasterCanvas.h"
+#include "RunHarness.h"
 #include "dispersion.h"
+#include "drawnRun.h"
 #include "numberText.h"
+#include "pixels.h"
 
 #include <QLocale>
 #include <QTest>

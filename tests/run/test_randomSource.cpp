@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "RandomSource.h"
 #include "RunHarness.h"
 #include "drawnRun.h"
-#include "RandomSource.h"
 
 #include <QTest>
 #include <array>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ForwardingCanvas.h"
-#include "RunHarness.h"
-#include "drawnRun.h"
 #include "RasterCanvas.h"
-#include "scene.h"
+#include "RunHarness.h"
 #include "colours.h"
+#include "drawnRun.h"
+#include "scene.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -2,8 +2,8 @@
 // What a run tells its observer about each path agrees with what it drew, and watching a run
 // changes nothing it draws.
 #include "RunHarness.h"
-#include "drawnRun.h"
 #include "RunObserver.h"
+#include "drawnRun.h"
 #include "numberText.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson's worth of runs in one process: two hundred default runs with the delays off. Memory
 // must hold steady, and the dispersion chart must keep the marker of every run.
-#include "RunHarness.h"
 #include "RasterCanvas.h"
+#include "RunHarness.h"
 #include "colours.h"
 #include "numberText.h"
 

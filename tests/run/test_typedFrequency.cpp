@@ -5,15 +5,15 @@
 // would for blue light: the corridor arrows turn by the number the text reads as, no global
 // arrow is drawn, so the resultant has no length, there is no ratio and no marker, and no wave.
 // Every typed text the tests know is in the one table below; the fuzz target tries the rest.
-#include "RunHarness.h"
-#include "drawnRun.h"
 #include "RasterCanvas.h"
+#include "RunHarness.h"
 #include "chainOrigin.h"
-#include "dispersion.h"
-#include "frequency.h"
-#include "runPromises.h"
 #include "colours.h"
+#include "dispersion.h"
+#include "drawnRun.h"
+#include "frequency.h"
 #include "numberText.h"
+#include "runPromises.h"
 
 #include <QLocale>
 #include <QTest>

@@ -5,10 +5,10 @@
 #include "FakeControls.h"
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "ScriptedRandom.h"
 #include "RunContext.h"
-#include "runPathSum.h"
+#include "ScriptedRandom.h"
 #include "controlNames.h"
+#include "runPathSum.h"
 
 #include <cstdint>
 #include <vector>

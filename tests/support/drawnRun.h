@@ -3,8 +3,8 @@
 #pragma once
 
 #include "RecordingCanvas.h"
-#include "sceneGeometry.h"
 #include "colours.h"
+#include "sceneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

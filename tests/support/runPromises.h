@@ -3,9 +3,9 @@
 #pragma once
 
 #include "RunHarness.h"
+#include "controlNames.h"
 #include "dispersion.h"
 #include "frequency.h"
-#include "controlNames.h"
 #include "numberText.h"
 
 #include <cmath>

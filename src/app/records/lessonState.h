@@ -4,8 +4,8 @@
 
 #include "RandomSource.h"
 #include "records/finishedRuns.h"
-#include "records/markerRecords.h"
 #include "records/lessonRecord.h"
+#include "records/markerRecords.h"
 
 #include <vector>
 

@@ -2,14 +2,14 @@
 
 #include "lightOptions.h"
 
-#include "frequency.h"
-#include "sceneGeometry.h"
-#include "wave.h"
 #include "Canvas.h"
 #include "Controls.h"
 #include "colours.h"
 #include "controlNames.h"
+#include "frequency.h"
 #include "numberText.h"
+#include "sceneGeometry.h"
+#include "wave.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "Controls.h"
 #include "controlNames.h"
 #include "frequency.h"
+#include "numberText.h"
 #include "records/lightReading.h"
 #include "records/ratioReading.h"
-#include "numberText.h"
 
 #include <QCoreApplication>
 #include <QLineF>

@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "records/finishedRuns.h"
 #include "dispersion.h"
+#include "records/finishedRuns.h"
 #include "runPathSum.h"
 
 #include <QPointF>

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "records/lessonState.h"
 #include "records/countedCalls.h"
 #include "records/lessonRecord.h"
+#include "records/lessonState.h"
 #include "records/replayControls.h"
 
 #include <functional>

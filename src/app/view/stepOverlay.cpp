@@ -2,8 +2,8 @@
 
 #include "stepOverlay.h"
 
-#include "records/ratioReading.h"
 #include "numberText.h"
+#include "records/ratioReading.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 
 #include "stateDump.h"
 
-#include "window/Window.h"
 #include "controlNames.h"
+#include "window/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

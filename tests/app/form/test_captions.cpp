@@ -2,8 +2,8 @@
 
 // The captions of the drawing ("Paprskovna", "Disperze", "Globální vektor", "Cornuova
 // spirála"): text boxes that only show their text.
-#include "window/Window.h"
 #include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>

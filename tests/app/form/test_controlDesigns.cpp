@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controlNames.h"
+#include "shared/windowTitle.h"
 #include "startup/classicLook.h"
 #include "window/Window.h"
-#include "shared/windowTitle.h"
 #include "windowTesting.h"
 
 #include <QApplication>

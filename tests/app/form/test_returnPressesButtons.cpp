@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
 #include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -92,7 +92,8 @@ class MarkerRecordsTest : public QObject {
         QFETCH(QString, frequency);
         QFETCH(QString, ratio);
         QFETCH(QString, described);
-        const auto record = finishedRunRecord(run, finishedRunControls(kinks, paths, frequency, ratio));
+        const auto record =
+            finishedRunRecord(run, finishedRunControls(kinks, paths, frequency, ratio));
         QVERIFY(record);
         QCOMPARE(describeRun(*record), described);
     }

@@ -3,10 +3,10 @@
 // Every save (the picture, the table's CSV) goes through saveFile: a failed write says why, in the
 // system's words taken where the write failed, and leaves the old file as it was; a name that
 // holds anything but a regular file is refused with a message that says what it is.
-#include "lesson/runTable.h"
-#include "records/savedFile.h"
-#include "lesson/windowPicture.h"
 #include "fileSizeLimit.h"
+#include "lesson/runTable.h"
+#include "lesson/windowPicture.h"
+#include "records/savedFile.h"
 
 #include <QDir>
 #include <QImage>

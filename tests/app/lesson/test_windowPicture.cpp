@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
+#include "controlNames.h"
 #include "form/controlDesigns.h"
 #include "lesson/windowPicture.h"
-#include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 // Qt's own texts in the save dialog. Run under a Czech locale (LANG=cs_CZ.UTF-8, see
 // CMakeLists.txt): Qt takes the language from the environment itself.
-#include "window/Window.h"
-#include "startup/qtTranslation.h"
 #include "lesson/windowPicture.h"
+#include "startup/qtTranslation.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QAbstractButton>

@@ -2,9 +2,9 @@
 // How large the canvas image is: in the program's pixels the client area within the largest
 // screen, in device pixels the window's ratio unless that would take more than the largest screen
 // (or the largest zoom) shows.
-#include "window/Window.h"
-#include "view/canvasImageSize.h"
 #include "form/controlDesigns.h"
+#include "view/canvasImageSize.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
-#include "startup/classicLook.h"
 #include "controlNames.h"
+#include "startup/classicLook.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>

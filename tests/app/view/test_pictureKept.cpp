@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
+#include "colours.h"
+#include "controlNames.h"
 #include "form/controlDesigns.h"
 #include "pixels.h"
 #include "runPathSum.h"
 #include "scene.h"
-#include "colours.h"
-#include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // environment): the canvas draws at the window's device pixels and the view paints them as they
 // are, also for a part of the window alone. (The offscreen platform's copy of the screen is at
 // the window's own size, so the view is rendered instead.)
-#include "window/Window.h"
 #include "colours.h"
 #include "controlNames.h"
+#include "window/Window.h"
 
 #include <QApplication>
 #include <QLabel>

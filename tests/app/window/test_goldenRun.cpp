@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Window.h"
-#include "support/zoomedPicture.h"
 #include "controlNames.h"
+#include "support/zoomedPicture.h"
+#include "window/Window.h"
 
 #include <QDir>
 #include <QMenu>

@@ -2,8 +2,8 @@
 
 #include "ForwardingCanvas.h"
 #include "RecordingCanvas.h"
-#include "window/Window.h"
 #include "controlNames.h"
+#include "window/Window.h"
 #include "windowTesting.h"
 
 #include <QApplication>
