@@ -38,10 +38,25 @@ std::vector<QImage> framesOf(const QString& path) {
     return frames;
 }
 
+// The program's window has the keyboard's focus again, as after a dialog over it has closed.
+bool windowHasTheFocus(XSession& x) {
+    return waitUntil(changeTimeoutMs, [&] {
+        const auto state = x.programState();
+        return state && !state->filter(QStringLiteral(" in frmLumiweave")).isEmpty();
+    });
+}
+
 // "Uložit běh jako animaci…" from the lesson menu: clicked in its row, the eighth of the menu
 // opened at the blank drawing (after five entries and a separator).
 bool openFromTheMenu(XSession& x) {
-    const QImage before = x.shot();
+    // After a dialog has closed, the window manager may give the window its focus back late, and
+    // the focused button's frame would then change beside the menu: the menu opens over a window
+    // that has the focus and holds still.
+    if (!windowHasTheFocus(x))
+        return false;
+    const QImage before = whenStill(x, QRect());
+    if (before.isNull())
+        return false;
     if (!rightClick(x, blankDrawing))
         return false;
     const QImage open = afterChange(x, before, before.rect());
@@ -226,6 +241,8 @@ class AnimationEndToEnd : public QObject {
                 QVERIFY2(x.key(QStringLiteral("alt+n")), qPrintable(x.error()));
                 QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, fileTitle); }),
                          "the warning stayed after No");
+                // A presenter's key after No reaches the window.
+                QVERIFY2(windowHasTheFocus(x), "no window has the focus after No");
                 const QImage after = whenIdle(x);
                 QVERIFY(!after.isNull());
                 QVERIFY2(!shownWindow(x, progressTitle), "an export started after No");

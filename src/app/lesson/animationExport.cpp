@@ -253,6 +253,22 @@ void startExport(LessonWindow& window, QWidget& parent, std::shared_ptr<ExportJo
     worker->start();
 }
 
+// Warns before an animation past the size bound, then writes it unless the answer was "Ne".
+void askAboutSizeAndExport(LessonWindow& window, QWidget& parent, std::shared_ptr<ExportJob> job,
+                           double bytes) {
+    if (const double bound = sizeBoundBytes(); bytes > bound) {
+        const auto answer = QMessageBox::warning(
+            &parent, QCoreApplication::translate("AnimationExport", "Uložit běh jako animaci"),
+            QCoreApplication::translate("AnimationExport",
+                                        "Animace bude mít asi %1, víc než %2. Přesto ji uložit?")
+                .arg(megabytesText(bytes), megabytesText(bound)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    startExport(window, parent, std::move(job));
+}
+
 } // namespace
 
 // "lumiweave-2026-12-18-111500-8-zlomu-100-tras-modre-zpomaleni-1-rychlost-0,25.gif"
@@ -319,19 +335,12 @@ void askAndSaveAnimation(LessonWindow& window, QWidget& parent, int runNumber) {
             QWidget& parent = *parentAlive;
             askForFileToSave(parent, request, [&window, &parent, job, bytes](const QString& path) {
                 job->path = path;
-                if (const double bound = sizeBoundBytes(); bytes > bound) {
-                    const auto answer = QMessageBox::warning(
-                        &parent,
-                        QCoreApplication::translate("AnimationExport", "Uložit běh jako animaci"),
-                        QCoreApplication::translate(
-                            "AnimationExport",
-                            "Animace bude mít asi %1, víc než %2. Přesto ji uložit?")
-                            .arg(megabytesText(bytes), megabytesText(bound)),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-                    if (answer != QMessageBox::Yes)
-                        return;
-                }
-                startExport(window, parent, job);
+                // The question comes once the file dialog has closed: asked over it, the two
+                // windows closed back to back after "Ne", and the window manager then left no
+                // window with the focus, so a presenter's key went nowhere.
+                QTimer::singleShot(0, &parent, [&window, &parent, job, bytes] {
+                    askAboutSizeAndExport(window, parent, job, bytes);
+                });
             });
         });
     dialog->open();
