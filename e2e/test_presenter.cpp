@@ -345,7 +345,7 @@ class PresenterEndToEnd : public QObject {
         QVERIFY2(x.key(QStringLiteral("Prior")) && titled(false),
                  "PageUp did not let the run go on");
         shot = whenStill(x, drawing, 200);
-        QVERIFY2(runStarted(x, shot), "the run did not draw on after PageUp");
+        QVERIFY2(runDrawsOn(x, shot), "the run did not draw on after PageUp");
         QVERIFY2(x.key(QStringLiteral("b")) && titled(true), "B did not pause the run");
         QVERIFY2(x.key(QStringLiteral("period")) && titled(false), "\".\" did not continue");
         QVERIFY2(x.key(QStringLiteral("Escape")), qPrintable(x.error()));

@@ -52,6 +52,11 @@ bool runStarted(XSession& x, const QImage& before, double factor) {
     return waitUntil(changeTimeoutMs, [&] { return x.shot().copy(paths) != before.copy(paths); });
 }
 
+bool runDrawsOn(XSession& x, const QImage& before, double factor) {
+    const QRect area = scaled(drawing, factor);
+    return waitUntil(changeTimeoutMs, [&] { return x.shot().copy(area) != before.copy(area); });
+}
+
 QImage runToTheEnd(XSession& x, double factor) {
     const QImage before = x.shot();
     if (!x.click(scaled(startButton, factor)) || !runStarted(x, before, factor))

@@ -52,3 +52,7 @@ bool titleSaysPaused(XSession& x);
 // A run has started: the paths between source and detector differ from before's (the prompt or
 // the last run's paths are gone).
 bool runStarted(XSession& x, const QImage& before, double factor = 1);
+// A run in progress draws on: the drawing (the paths, the chains, the bars) differs from
+// before's. The paths between source and detector alone may already be solid ink by then, when a
+// run goes on after a pause that came late in it.
+bool runDrawsOn(XSession& x, const QImage& before, double factor = 1);
