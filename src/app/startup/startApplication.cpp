@@ -13,8 +13,11 @@
 namespace {
 
 // How long the probe window may take to be shown maximised: a window manager answers in a few
-// milliseconds; without one the window is never maximised.
+// milliseconds; without one the window is shown unframed and never maximised.
 constexpr int probeTimeoutMs = 1500;
+// A window manager slowed by a loaded machine may take seconds; while the probe is not shown yet,
+// or framed and not yet maximised, it is waited for so long.
+constexpr int slowManagerTimeoutMs = 6000;
 // Room for a title bar when the window manager neither maximises the probe nor tells its frame.
 constexpr int titleBarAllowance = 32;
 
@@ -106,7 +109,13 @@ QSizeF maximisedClientArea(int argc, char** argv) {
     probe.showMaximized();
     QElapsedTimer waited;
     waited.start();
-    while (!(probe.isExposed() && probe.size() != unmaximised) && waited.elapsed() < probeTimeoutMs)
+    const auto mayStillAnswer = [&] {
+        if (waited.elapsed() < probeTimeoutMs)
+            return true;
+        const bool managed = !probe.isExposed() || !probe.frameMargins().isNull();
+        return managed && waited.elapsed() < slowManagerTimeoutMs;
+    };
+    while (!(probe.isExposed() && probe.size() != unmaximised) && mayStillAnswer())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (probe.isExposed() && probe.size() != unmaximised) {
         // The manager may place the frame after sizing the window: let it finish.
