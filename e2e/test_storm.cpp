@@ -372,7 +372,9 @@ bool lagWindowManager(XSession& x, const Storm& storm, const QStringList& before
                 return true;
         return false;
     });
-    // The lag itself, not a wait for a result: the window manager does nothing meanwhile.
+    // The lag itself, not a wait for a result: the window manager stays stopped for so long
+    // after the window was shown. It proves that held input waits for the new window however
+    // late it comes (2.5 s: past the 1.5 s held input waited before, within the 5 s it waits now).
     QTest::qWait(storm.windowManagerLagMs);
     return x.pauseWindowManager(false) && shown;
 }

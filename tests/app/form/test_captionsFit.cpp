@@ -5,6 +5,7 @@
 // titles in the place the style gives them, the labels wrapped at their width, the buttons', the
 // options' and the text boxes' texts beside what the style takes from them.
 #include "controlNames.h"
+#include "installedTranslators.h"
 #include "startup/classicLook.h"
 #include "startup/programLanguage.h"
 #include "window/Window.h"
@@ -149,12 +150,7 @@ class CaptionsFitTest : public QObject {
         QApplication::setQuitOnLastWindowClosed(false);
         applyClassicLook();
     }
-    void cleanup() {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
+    void cleanup() { removeInstalledTranslators(); }
 
     void everyCaptionFitsItsControl_data() {
         QTest::addColumn<QString>("language");

@@ -2,6 +2,7 @@
 
 #include "controlNames.h"
 #include "fileSizeLimit.h"
+#include "installedTranslators.h"
 #include "lesson/animationExport.h"
 #include "lesson/changedRect.h"
 #include "lesson/gifPalette.h"
@@ -268,12 +269,7 @@ class RunAnimationTest : public QObject {
         QFETCH(bool, red);
         QFETCH(QString, expected);
         QVERIFY(loadProgramCatalogue(*qApp, language));
-        const auto unload = qScopeGuard([] {
-            for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
-        });
+        const auto unload = qScopeGuard(removeInstalledTranslators);
         RecordedSettings settings;
         settings.red = red;
         const QDateTime when(QDate(2026, 12, 18), QTime(11, 15, 0));

@@ -4,6 +4,8 @@
 // for it, Czech everywhere else; the plural forms of both.
 #include "startup/programLanguage.h"
 
+#include "installedTranslators.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
@@ -13,12 +15,7 @@ class ProgramLanguageTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
+    void cleanup() { removeInstalledTranslators(); }
 
     void theLanguageIsChosen_data() {
         QTest::addColumn<QString>("asked");

@@ -4,6 +4,8 @@
 // CMakeLists.txt): Qt takes the language from the environment itself.
 #include "lesson/windowPicture.h"
 #include "startup/qtTranslation.h"
+
+#include "installedTranslators.h"
 #include "window/Window.h"
 #include "windowTesting.h"
 
@@ -80,10 +82,7 @@ class QtTranslationTest : public QObject {
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
         QLocale::setDefault(QLocale::system());
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        removeInstalledTranslators();
     }
 
     // A language Qt has no translation for leaves Qt's texts in English, and nothing breaks.
