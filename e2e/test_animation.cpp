@@ -6,8 +6,10 @@
 #include "userActions.h"
 #include "waits.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,8 +49,9 @@ bool windowHasTheFocus(XSession& x) {
 }
 
 // "Uložit běh jako animaci…" from the lesson menu: clicked in its row, the eighth of the menu
-// opened at the blank drawing (after five entries and a separator).
-bool openFromTheMenu(XSession& x) {
+// opened at the blank drawing (after five entries and a separator); the speed dialog is shown
+// with its title in the program's language.
+bool openFromTheMenu(XSession& x, const QString& dialogTitle = speedTitle) {
     // After a dialog has closed, the window manager may give the window its focus back late, and
     // the focused button's frame would then change beside the menu: the menu opens over a window
     // that has the focus and holds still.
@@ -64,7 +67,7 @@ bool openFromTheMenu(XSession& x) {
         return false;
     x.keep(open, QStringLiteral("animation-menu"));
     const QPoint entry = changedArea(before, open).topLeft() + QPoint(80, 147);
-    return x.click(entry) && whenShown(x, speedTitle);
+    return x.click(entry) && whenShown(x, dialogTitle);
 }
 
 // The speed dialog accepted as offered, the file named in the save dialog.
@@ -138,6 +141,52 @@ class AnimationEndToEnd : public QObject {
         QVERIFY(differingIn(frames.front(), frames.back(), corridors) > 1000);
         QVERIFY2(waitUntil(changeTimeoutMs, [&] { return !shownWindow(x, progressTitle); }),
                  "the progress stayed");
+    }
+
+    // The save dialog suggests a name in the program's language, with the run's settings and the
+    // speed (the locale's numbers); taken as offered, it is the file written, in the home folder
+    // where there is no pictures folder.
+    void theSuggestedNameSpeaksTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("speedDialog");
+        QTest::addColumn<QString>("fileDialog");
+        QTest::addColumn<QString>("name");
+        const QString when = QStringLiteral("lumiweave-\\d{4}-\\d\\d-\\d\\d-\\d{6}-");
+        QTest::newRow("English")
+            << QStringLiteral("en") << QStringLiteral("^Animation of a Run$")
+            << QStringLiteral("^Save Run as Animation$")
+            << when + QStringLiteral("8-kinks-100-paths-blue-slowdown-1-speed-0[.,]25\\.gif");
+        QTest::newRow("Czech") << QStringLiteral("cs") << speedTitle << fileTitle
+                               << when + QStringLiteral(
+                                             "8-zlomu-100-tras-modre-zpomaleni-1-rychlost-0[.,]25"
+                                             "\\.gif");
+    }
+    void theSuggestedNameSpeaksTheProgramsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, speedDialog);
+        QFETCH(QString, fileDialog);
+        QFETCH(QString, name);
+        QTemporaryDir home;
+        XSession x;
+        x.setProgramVariable(QStringLiteral("HOME"), home.path());
+        QVERIFY2(x.startMaximised({QStringLiteral("--lang"), language}), qPrintable(x.error()));
+        QVERIFY2(!runToTheEnd(x).isNull(), "the run did not end");
+        QVERIFY2(openFromTheMenu(x, speedDialog), "no animation dialog");
+        QVERIFY2(x.key(QStringLiteral("Return")) && whenShown(x, fileDialog),
+                 qPrintable(QStringLiteral("no window titled %1").arg(fileDialog)));
+        x.keep(whenStill(x, QRect()), QStringLiteral("animation-suggested-%1").arg(language));
+        QVERIFY2(x.key(QStringLiteral("Return")), qPrintable(x.error()));
+        QStringList written;
+        QVERIFY2(waitUntil(runTimeoutMs,
+                           [&] {
+                               written = QDir(home.path()).entryList({QStringLiteral("*.gif")});
+                               return !written.isEmpty();
+                           }),
+                 "no file written");
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(name))
+                     .match(written.first())
+                     .hasMatch(),
+                 qPrintable(written.first()));
     }
 
     // The table of runs' menu offers the run of the row clicked: the first of two runs, whose
