@@ -15,9 +15,10 @@ namespace {
 // How long the probe window may take to be shown maximised: a window manager answers in a few
 // milliseconds; without one the window is shown unframed and never maximised.
 constexpr int probeTimeoutMs = 1500;
-// A window manager slowed by a loaded machine may take seconds; while the probe is not shown yet,
-// or framed and not yet maximised, it is waited for so long.
-constexpr int slowManagerTimeoutMs = 6000;
+// A window manager slowed by a loaded machine may take seconds, and openbox now and then leaves a
+// window just mapped unanswered: while the probe is not shown yet, or framed and not yet
+// maximised, it is shown again, so many times in all.
+constexpr int probeShowings = 4;
 // Room for a title bar when the window manager neither maximises the probe nor tells its frame.
 constexpr int titleBarAllowance = 32;
 
@@ -106,17 +107,22 @@ QSizeF maximisedClientArea(int argc, char** argv) {
     QWindow probe;
     probe.setTitle(QStringLiteral("Lumiweave"));
     probe.setGeometry(QRect(available.topLeft(), unmaximised));
-    probe.showMaximized();
-    QElapsedTimer waited;
-    waited.start();
-    const auto mayStillAnswer = [&] {
-        if (waited.elapsed() < probeTimeoutMs)
-            return true;
-        const bool managed = !probe.isExposed() || !probe.frameMargins().isNull();
-        return managed && waited.elapsed() < slowManagerTimeoutMs;
-    };
-    while (!(probe.isExposed() && probe.size() != unmaximised) && mayStillAnswer())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const auto answered = [&] { return probe.isExposed() && probe.size() != unmaximised; };
+    // Without a window manager the probe is shown unframed and never maximised: no showing again.
+    const auto managed = [&] { return !probe.isExposed() || !probe.frameMargins().isNull(); };
+    for (int showing = 1; showing <= probeShowings && !answered(); ++showing) {
+        if (showing > 1) {
+            if (!managed())
+                break;
+            probe.hide();
+            probe.setGeometry(QRect(available.topLeft(), unmaximised));
+        }
+        probe.showMaximized();
+        QElapsedTimer waited;
+        waited.start();
+        while (!answered() && waited.elapsed() < probeTimeoutMs)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     if (probe.isExposed() && probe.size() != unmaximised) {
         // The manager may place the frame after sizing the window: let it finish.
         QElapsedTimer settling;
